@@ -1,0 +1,16 @@
+#pragma once
+// Conversion between the internal CP1252 texts and UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Every CP1252 byte to its UTF-8 form; the five bytes CP1252 leaves
+// undefined map to the C1 control of the same value.
+std::string cp1252ToUtf8(std::string_view cp);
+
+// UTF-8 to CP1252; a character outside CP1252, or a malformed sequence, becomes "?".
+std::string utf8ToCp1252(std::string_view utf8);
+
+}  // namespace plat
