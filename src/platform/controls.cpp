@@ -1,0 +1,217 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/collation.h"
+#include "platform/form.h"
+
+namespace plat {
+namespace {
+
+TextMeasure& textMeasure() {
+    static TextMeasure measure;
+    return measure;
+}
+
+void fire(const Event& event, Object* sender) {
+    if (event) event(sender);
+}
+
+}  // namespace
+
+void setTextMeasure(TextMeasure measure) { textMeasure() = std::move(measure); }
+
+Control::Control(Form& owner, std::string name, int left, int top, int width, int height)
+    : owner_(owner), name_(std::move(name)), left_(left), top_(top), width_(width), height_(height) {
+    owner.addControl(this);
+}
+
+void Control::setBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    boundsChanged();
+    notify();
+}
+
+void Control::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    notify();
+}
+
+void Control::notify() const {
+    if (observer_) observer_();
+}
+
+Label::Label(Form& owner, std::string name, int left, int top, int width, int height, std::string caption)
+    : Control(owner, std::move(name), left, top, width, height), caption_(std::move(caption)) {}
+
+void Label::setCaption(const std::string& caption) {
+    caption_ = caption;
+    if (textMeasure()) setWidth(textMeasure()(caption_));
+    notify();
+}
+
+void Edit::setText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    notify();
+    fire(onChange, this);
+}
+
+void Edit::userSetText(const std::string& text) {
+    application().guard([&] { setText(text); });
+}
+
+LabeledEdit::LabeledEdit(Form& owner, std::string name, int left, int top, int width, int height,
+                         std::string caption, int captionWidth, int captionHeight, int spacing)
+    : Edit(owner, std::move(name), left, top, width, height),
+      label_(owner, this->name() + ".EditLabel", 0, 0, captionWidth, captionHeight, std::move(caption)),
+      spacing_(spacing) {
+    placeLabel();
+}
+
+void LabeledEdit::setCaption(const std::string& caption) {
+    label_.setCaption(caption);
+    placeLabel();
+}
+
+void LabeledEdit::boundsChanged() { placeLabel(); }
+
+void LabeledEdit::placeLabel() {
+    label_.setBounds(left() - label_.width() - spacing_, top() + (height() - label_.height()) / 2,
+                     label_.width(), label_.height());
+}
+
+Button::Button(Form& owner, std::string name, int left, int top, int width, int height, std::string caption)
+    : Control(owner, std::move(name), left, top, width, height), caption_(std::move(caption)) {}
+
+void Button::setCaption(const std::string& caption) {
+    caption_ = caption;
+    notify();
+}
+
+void Button::userClick() {
+    application().guard([&] { fire(onClick, this); });
+}
+
+CheckBox::CheckBox(Form& owner, std::string name, int left, int top, int width, int height,
+                   std::string caption, bool checked)
+    : Button(owner, std::move(name), left, top, width, height, std::move(caption)), checked_(checked) {}
+
+void CheckBox::setChecked(bool on) {
+    if (on == checked_) return;
+    checked_ = on;
+    notify();
+    fire(onClick, this);
+}
+
+void CheckBox::userClick() {
+    application().guard([&] { setChecked(!checked_); });
+}
+
+RadioButton::RadioButton(Form& owner, std::string name, int left, int top, int width, int height,
+                         std::string caption, bool checked)
+    : Button(owner, std::move(name), left, top, width, height, std::move(caption)), checked_(checked) {}
+
+void RadioButton::setChecked(bool on) {
+    if (on == checked_) return;
+    checked_ = on;
+    notify();
+    if (!on) return;
+    for (Control* c : owner().controls()) {
+        auto* other = dynamic_cast<RadioButton*>(c);
+        if (other != nullptr && other != this) other->setChecked(false);
+    }
+    fire(onClick, this);
+}
+
+void RadioButton::userClick() {
+    application().guard([&] { setChecked(true); });
+}
+
+ComboBox::ComboBox(Form& owner, std::string name, int left, int top, int width, int height, Style style)
+    : Control(owner, std::move(name), left, top, width, height), style_(style) {}
+
+void ComboBox::setItemIndex(int index) {
+    itemIndex_ = (index >= 0 && index < count()) ? index : -1;
+    if (itemIndex_ >= 0) editText_ = items_[static_cast<size_t>(itemIndex_)];
+    else if (style_ == Style::DropDownList) editText_.clear();
+    notify();
+}
+
+std::string ComboBox::text() const { return editText_; }
+
+void ComboBox::clear() {
+    items_.clear();
+    itemIndex_ = -1;
+    if (style_ == Style::DropDownList) editText_.clear();
+    notify();
+}
+
+void ComboBox::add(const std::string& item) {
+    items_.push_back(item);
+    notify();
+}
+
+void ComboBox::userSelect(int index) {
+    application().guard([&] {
+        setItemIndex(index);
+        fire(onChange, this);
+    });
+}
+
+void ComboBox::userSetText(const std::string& text) {
+    application().guard([&] {
+        if (style_ != Style::DropDown || text == editText_) return;
+        editText_ = text;
+        const auto it = std::find(items_.begin(), items_.end(), text);
+        itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+        notify();
+        fire(onChange, this);
+    });
+}
+
+void ListBox::setItemIndex(int index) {
+    itemIndex_ = (index >= 0 && index < count()) ? index : -1;
+    notify();
+}
+
+void ListBox::clear() {
+    items_.clear();
+    itemIndex_ = -1;
+    notify();
+}
+
+void ListBox::add(const std::string& text, Object* object) {
+    auto place = items_.end();
+    if (sorted_)
+        place = std::upper_bound(items_.begin(), items_.end(), text,
+                                 [](const std::string& t, const Item& item) { return collate(t, item.text) < 0; });
+    const auto at = place - items_.begin();
+    items_.insert(place, Item{text, object});
+    if (itemIndex_ >= at) ++itemIndex_;
+    notify();
+}
+
+void ListBox::setSorted(bool on) {
+    if (on == sorted_) return;
+    sorted_ = on;
+    if (on)
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const Item& a, const Item& b) { return collate(a.text, b.text) < 0; });
+    notify();
+}
+
+void ListBox::userSelect(int index) {
+    application().guard([&] {
+        setItemIndex(index);
+        fire(onClick, this);
+    });
+}
+
+}  // namespace plat

@@ -1,0 +1,201 @@
+#pragma once
+// Headless controls. They keep their state and fire their events by the
+// rules the window code relies on; a view may mirror them on screen.
+//
+// Changes made from code:
+//  - selecting an item of a list box or a drop-down fires nothing;
+//  - setting a check box fires its click event when the state changes;
+//  - checking a radio button fires its click event when it becomes checked;
+//  - setting an edit's text fires its change event when the text differs.
+// The user* methods are what a user's action does; they run under the
+// application's exception guard.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace plat {
+
+class Form;
+using Event = std::function<void(Object* sender)>;
+
+class Control : public Object {
+public:
+    Control(Form& owner, std::string name, int left, int top, int width, int height);
+
+    const std::string& name() const { return name_; }
+    Form& owner() const { return owner_; }
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setBounds(int left, int top, int width, int height);
+    void setLeft(int v) { setBounds(v, top_, width_, height_); }
+    void setTop(int v) { setBounds(left_, v, width_, height_); }
+    void setWidth(int v) { setBounds(left_, top_, v, height_); }
+    void setHeight(int v) { setBounds(left_, top_, width_, v); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Place in the keyboard tab order; -1 for controls that take no focus.
+    int tabOrder() const { return tabOrder_; }
+    void setTabOrder(int order) { tabOrder_ = order; }
+
+    // Called after every change of state, so that a view can follow.
+    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
+protected:
+    void notify() const;
+    virtual void boundsChanged() {}
+
+private:
+    Form& owner_;
+    std::string name_;
+    int left_, top_, width_, height_;
+    bool enabled_ = true;
+    int tabOrder_ = -1;
+    std::function<void()> observer_;
+};
+
+// Measures the width of a caption in pixels; set by a view that can.
+using TextMeasure = std::function<int(const std::string&)>;
+void setTextMeasure(TextMeasure measure);
+
+class Label : public Control {
+public:
+    Label(Form& owner, std::string name, int left, int top, int width, int height, std::string caption);
+    const std::string& caption() const { return caption_; }
+    // A label sizes itself to its text, its left edge fixed.
+    void setCaption(const std::string& caption);
+
+private:
+    std::string caption_;
+};
+
+class Edit : public Control {
+public:
+    using Control::Control;
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
+    void userSetText(const std::string& text);
+    Event onChange;
+
+private:
+    std::string text_;
+    bool readOnly_ = false;
+};
+
+// An edit with a caption that stands to its left, centred on it vertically.
+class LabeledEdit : public Edit {
+public:
+    LabeledEdit(Form& owner, std::string name, int left, int top, int width, int height,
+                std::string caption, int captionWidth, int captionHeight, int spacing);
+    Label& editLabel() { return label_; }
+    const Label& editLabel() const { return label_; }
+    void setCaption(const std::string& caption);
+
+private:
+    void boundsChanged() override;
+    void placeLabel();
+    Label label_;
+    int spacing_;
+};
+
+class Button : public Control {
+public:
+    Button(Form& owner, std::string name, int left, int top, int width, int height, std::string caption);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+    virtual void userClick();
+    Event onClick;
+
+private:
+    std::string caption_;
+};
+
+class CheckBox : public Button {
+public:
+    CheckBox(Form& owner, std::string name, int left, int top, int width, int height,
+             std::string caption, bool checked);
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+    void userClick() override;
+
+private:
+    bool checked_;
+};
+
+// Radio buttons of one form form one group.
+class RadioButton : public Button {
+public:
+    RadioButton(Form& owner, std::string name, int left, int top, int width, int height,
+                std::string caption, bool checked);
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+    void userClick() override;
+
+private:
+    bool checked_;
+};
+
+class ComboBox : public Control {
+public:
+    enum class Style { DropDownList, DropDown };
+    ComboBox(Form& owner, std::string name, int left, int top, int width, int height, Style style);
+
+    Style style() const { return style_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::string& item(int index) const { return items_.at(static_cast<size_t>(index)); }
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+    // The selected item's text; an editable box shows its own edit text.
+    std::string text() const;
+    void clear();
+    void add(const std::string& item);
+
+    void userSelect(int index);
+    void userSetText(const std::string& text);
+    Event onChange;
+
+private:
+    Style style_;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    std::string editText_;
+};
+
+class ListBox : public Control {
+public:
+    using Control::Control;
+
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::string& itemText(int index) const { return items_.at(static_cast<size_t>(index)).text; }
+    Object* itemObject(int index) const { return items_.at(static_cast<size_t>(index)).object; }
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+    void clear();
+    // Appends, or in sorted mode inserts after the last item that does not sort after it.
+    void add(const std::string& text, Object* object);
+    bool sorted() const { return sorted_; }
+    // Entering sorted mode orders the items; leaving it keeps their order.
+    // The selection stays at its position either way.
+    void setSorted(bool on);
+
+    void userSelect(int index);
+    Event onClick;
+
+private:
+    struct Item {
+        std::string text;
+        Object* object;
+    };
+    std::vector<Item> items_;
+    int itemIndex_ = -1;
+    bool sorted_ = false;
+};
+
+}  // namespace plat

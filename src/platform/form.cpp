@@ -1,0 +1,75 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace plat {
+
+Form::Form(std::string name, std::string caption, int left, int top, int clientWidth, int clientHeight)
+    : name_(std::move(name)),
+      caption_(std::move(caption)),
+      left_(left),
+      top_(top),
+      clientWidth_(clientWidth),
+      clientHeight_(clientHeight) {}
+
+void Form::setCaption(const std::string& caption) {
+    caption_ = caption;
+    notify();
+}
+
+void Form::setMinSize(int width, int height) {
+    minWidth_ = width;
+    minHeight_ = height;
+    setSize(this->width(), this->height());
+}
+
+void Form::setSize(int width, int height) {
+    setClientSize(std::max(width, minWidth_) - kFrameWidth, std::max(height, minHeight_) - kFrameHeight);
+}
+
+void Form::setClientSize(int width, int height) {
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    notify();
+    if (created_ && onResize) onResize(this);
+}
+
+void Form::create() {
+    application().guard([&] {
+        if (onCreate) onCreate(this);
+    });
+    created_ = true;
+}
+
+void Form::show() {
+    visible_ = true;
+    notify();
+}
+
+void Form::showModal() {
+    visible_ = true;
+    modal_ = true;
+    notify();
+    if (ModalHost* host = application().modalHost()) host->runModal(*this);
+}
+
+void Form::close() {
+    visible_ = false;
+    modal_ = false;
+    notify();
+}
+
+Control* Form::findControl(const std::string& name) const {
+    for (Control* c : controls_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+void Form::notify() const {
+    if (observer_) observer_();
+}
+
+}  // namespace plat
