@@ -1,0 +1,58 @@
+#include "files/filar.h"
+
+#include <charconv>
+
+#include "app/brigdar.h"
+#include "catalogue/katalog.h"
+
+namespace Filar {
+namespace {
+
+std::string HeiltalTekst(int32_t verdi) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, verdi);
+    return std::string(buffer, result.ptr);
+}
+
+// The unit id of the list's selected item, or the fallback without a selection.
+int32_t ValdId(const plat::ListBox& liste, int32_t utanVal) {
+    const int index = liste.itemIndex();
+    if (index < 0) return utanVal;
+    const auto* objekt = static_cast<const Kategori_Eining::IdObject*>(liste.itemObject(index));
+    return objekt ? objekt->Id : utanVal;
+}
+
+}  // namespace
+
+void LesHeiltal(plat::TextFile& fil, int32_t& verdi, int32_t standard) {
+    if (fil.eof()) {
+        verdi = standard;
+        return;
+    }
+    int32_t lese = 0;
+    const bool lest = fil.readInt(lese);
+    fil.skipLine();
+    verdi = lest ? lese : standard;
+}
+
+void LesLinje(plat::TextFile& fil, std::string& tekst, const std::string& standard) {
+    if (fil.eof()) return;
+    std::string lese;
+    tekst = fil.readLine(lese) ? std::move(lese) : standard;
+}
+
+void LagreOppsett() {
+    const Brigdar::TFrmBrigdar& vindauge = *Brigdar::FrmBrigdar;
+    const int32_t kategori = vindauge.ComBoxKateg.itemIndex();
+    plat::TextFile fil;
+    if (!fil.createWrite(OppsettFil)) return;
+    fil.writeLine(vindauge.EdtVerdi.text());
+    fil.writeLine(HeiltalTekst(kategori));
+    fil.writeLine(HeiltalTekst(ValdId(vindauge.LstBoxFraEining, kategori)));
+    fil.writeLine(HeiltalTekst(ValdId(vindauge.LstBoxTilEining, kategori + 1)));
+    fil.writeLine(vindauge.ComBoxSpra.text());
+    fil.writeLine(vindauge.CheBoxSortVerdi.checked() ? "TRUE" : "FALSE");
+    fil.close();
+}
+
+}  // namespace Filar

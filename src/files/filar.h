@@ -1,0 +1,28 @@
+#pragma once
+// The settings file and the line readers shared by every file reader.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/textfile.h"
+
+namespace Filar {
+
+// The settings file, always named bare, so it lies in the working directory.
+inline constexpr char OppsettFil[] = "vidizozad.brg";
+
+// Reads one integer line into verdi: standard at the end of the file or when
+// the line holds no integer. Blank lines before the number are passed over;
+// the rest of the number's line is skipped.
+void LesHeiltal(plat::TextFile& fil, int32_t& verdi, int32_t standard);
+
+// Reads one text line into tekst: left as it is at the end of the file,
+// standard on a read error.
+void LesLinje(plat::TextFile& fil, std::string& tekst, const std::string& standard);
+
+// Writes the six lines of the settings file from the main window's controls:
+// value text, category index, from id, to id, language, "TRUE"/"FALSE".
+// Nothing is written, and an existing file is kept, when it cannot be created.
+void LagreOppsett();
+
+}  // namespace Filar

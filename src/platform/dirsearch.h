@@ -1,0 +1,20 @@
+#pragma once
+// Wildcard search of the current working directory.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// True when the whole name matches the pattern: "*" stands for any run of
+// characters (the empty one too), "?" for exactly one; all else compares
+// byte for byte, case-sensitively.
+bool matchesWildcard(std::string_view pattern, std::string_view name);
+
+// Names (CP1252) of all entries of the working directory that match the
+// pattern: files, folders and hidden entries alike, but not "." and "..".
+// Sorted by their bytes, so the order does not depend on the file system.
+std::vector<std::string> findFiles(const std::string& patternCp1252);
+
+}  // namespace plat

@@ -1,0 +1,232 @@
+#include "platform/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "platform/cp1252.h"
+
+namespace plat {
+namespace {
+
+constexpr char kEndOfFile = 26;
+constexpr std::size_t kMaxTokenChars = 32;
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// Reads every byte of a regular file.
+bool readAll(int fd, std::string& out) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::size_t used = 0;
+    out.resize(static_cast<std::size_t>(st.st_size) + 1);
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    out.resize(used);
+    return true;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool ownerWritable(const struct stat& st) { return (st.st_mode & S_IWUSR) != 0; }
+
+// The target may be replaced: it is missing or a writable non-folder, in a
+// writable folder. Mode bits are checked, so read-only holds for root too.
+bool replaceable(const std::string& target, struct stat& targetStat, bool& exists) {
+    exists = ::stat(target.c_str(), &targetStat) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && (S_ISDIR(targetStat.st_mode) || !ownerWritable(targetStat))) return false;
+    struct stat dirStat {};
+    const std::string dir = directoryOf(target);
+    return ::stat(dir.c_str(), &dirStat) == 0 && S_ISDIR(dirStat.st_mode) && ownerWritable(dirStat);
+}
+
+// Creates a new file beside the target; returns its descriptor or -1.
+int createTemp(const std::string& target, std::string& tempPath) {
+    static unsigned counter = 0;
+    const std::string stem = target + '.' + std::to_string(::getpid()) + '.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = stem + std::to_string(++counter) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+std::optional<int32_t> parseDecimal(std::string_view s) {
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return std::nullopt;
+    int64_t magnitude = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > 2147483648LL) return std::nullopt;
+    }
+    if (!negative && magnitude > 2147483647LL) return std::nullopt;
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<int32_t> parseHexDigits(std::string_view s) {
+    if (s.empty() || s.size() > 8) return std::nullopt;
+    uint32_t bits = 0;
+    for (char c : s) {
+        const int d = hexDigit(c);
+        if (d < 0) return std::nullopt;
+        bits = (bits << 4) | static_cast<uint32_t>(d);
+    }
+    return static_cast<int32_t>(bits);
+}
+
+std::size_t hexPrefixLength(std::string_view s) {
+    if (s.starts_with("0x") || s.starts_with("0X")) return 2;
+    if (s.starts_with('$') || s.starts_with('x') || s.starts_with('X')) return 1;
+    return 0;
+}
+
+std::optional<int32_t> parseInteger(std::string_view s) {
+    const std::size_t prefix = hexPrefixLength(s);
+    return prefix > 0 ? parseHexDigits(s.substr(prefix)) : parseDecimal(s);
+}
+
+}  // namespace
+
+TextFile::~TextFile() { close(); }
+
+bool TextFile::openRead(const std::string& nameCp1252) {
+    close();
+    const std::string path = cp1252ToUtf8(nameCp1252);
+    // Non-blocking, so that a pipe or device is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool ok = readAll(fd, data_);
+    ::close(fd);
+    if (!ok) {
+        data_.clear();
+        return false;
+    }
+    mode_ = Mode::Reading;
+    return true;
+}
+
+bool TextFile::createWrite(const std::string& nameCp1252) {
+    close();
+    std::string target = cp1252ToUtf8(nameCp1252);
+    struct stat targetStat {};
+    bool exists = false;
+    if (!replaceable(target, targetStat, exists)) return false;
+    const int fd = createTemp(target, tempPath_);
+    if (fd < 0) {
+        tempPath_.clear();
+        return false;
+    }
+    if (exists) ::fchmod(fd, targetStat.st_mode & 07777);
+    fd_ = fd;
+    targetPath_ = std::move(target);
+    mode_ = Mode::Writing;
+    return true;
+}
+
+bool TextFile::eof() const {
+    return mode_ != Mode::Reading || pos_ >= data_.size() || data_[pos_] == kEndOfFile;
+}
+
+std::size_t TextFile::lineEnd() const {
+    const char* begin = data_.data() + pos_;
+    std::size_t length = data_.size() - pos_;
+    if (const void* lf = std::memchr(begin, '\n', length)) length = static_cast<const char*>(lf) - begin;
+    if (const void* mark = std::memchr(begin, kEndOfFile, length)) length = static_cast<const char*>(mark) - begin;
+    return pos_ + length;
+}
+
+bool TextFile::readLine(std::string& out) {
+    if (mode_ != Mode::Reading) return false;
+    const std::size_t end = lineEnd();
+    out.assign(data_, pos_, end - pos_);
+    std::erase(out, '\r');
+    pos_ = end;
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    return true;
+}
+
+void TextFile::skipLine() {
+    if (mode_ != Mode::Reading) return;
+    pos_ = lineEnd();
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+}
+
+bool TextFile::readInt(int32_t& v) {
+    if (mode_ != Mode::Reading) return false;
+    while (pos_ < data_.size() && isBlank(data_[pos_]) && data_[pos_] != kEndOfFile) ++pos_;
+    if (eof()) {
+        v = 0;
+        return true;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && !isBlank(data_[pos_])) ++pos_;
+    const std::size_t counted = std::min(pos_ - start, kMaxTokenChars);
+    const std::optional<int32_t> value = parseInteger(std::string_view(data_).substr(start, counted));
+    if (value) v = *value;
+    return value.has_value();
+}
+
+void TextFile::writeLine(std::string_view line) {
+    if (mode_ != Mode::Writing) return;
+    data_.append(line);
+    data_.append("\r\n");
+}
+
+void TextFile::commit() {
+    // Synced before the rename, so the new name never shows unwritten content.
+    const bool written = writeAll(fd_, data_) && ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!written || !closed || ::rename(tempPath_.c_str(), targetPath_.c_str()) != 0)
+        ::unlink(tempPath_.c_str());
+}
+
+void TextFile::close() {
+    if (mode_ == Mode::Writing) commit();
+    mode_ = Mode::Closed;
+    data_.clear();
+    pos_ = 0;
+    tempPath_.clear();
+    targetPath_.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,71 @@
+#pragma once
+// Text files of 8-bit CP1252 bytes, read whole and written atomically.
+//
+// Reading: LF or CR LF end a line, a CR not followed by LF is dropped from
+// the text, and a byte 26 ends the file. Writing: every line ends in CR LF;
+// the lines go to a temporary file beside the target, which close() renames
+// over the target, so the target always holds either its old or its new
+// content in full.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class TextFile {
+public:
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+
+    // Reads the whole file into memory. False for a missing file, a folder or
+    // anything else that is not a readable regular file; the object is then closed.
+    bool openRead(const std::string& nameCp1252);
+
+    // Prepares to replace the file. False, leaving everything on disk as it
+    // was, when the target is a folder or read-only (no owner write bit), or
+    // the temporary file cannot be created beside it.
+    bool createWrite(const std::string& nameCp1252);
+
+    // True when no byte remains or the next byte is 26; also when not open for reading.
+    bool eof() const;
+
+    // The rest of the current line without its end; then at the next line.
+    // False only when the file is not open for reading.
+    bool readLine(std::string& out);
+
+    // Skips every byte <= 32 across lines, then converts the run of bytes > 32
+    // (at most its first 32 count): [+|-]decimal in int32 range, or hexadecimal
+    // after "$", "x", "X", "0x", "0X" with 1..8 digits as 32-bit two's complement.
+    // At the end of the file: v = 0 and true. Stops right after the run.
+    // False for any other run (v unchanged) or when not open for reading.
+    bool readInt(int32_t& v);
+
+    // Moves to the start of the next line, or to a byte 26 / the end.
+    void skipLine();
+
+    // Appends the bytes and CR LF; ignored unless open for writing.
+    void writeLine(std::string_view line);
+
+    // Ends reading, or commits the written lines: a failed write or rename
+    // removes the temporary file and leaves the target as it was.
+    void close();
+
+private:
+    enum class Mode { Closed, Reading, Writing };
+
+    void commit();
+    std::size_t lineEnd() const;
+
+    Mode mode_ = Mode::Closed;
+    std::string data_;  // the file's bytes when reading, the pending bytes when writing
+    std::size_t pos_ = 0;
+    int fd_ = -1;  // the temporary file while writing
+    std::string tempPath_;
+    std::string targetPath_;
+};
+
+}  // namespace plat
