@@ -21,6 +21,14 @@ namespace plat {
 class Form;
 using Event = std::function<void(Object* sender)>;
 
+// A font by name and height in pixels (negative: character height, as in
+// the design values), with its weight.
+struct Font {
+    std::string name = "MS Sans Serif";
+    int height = -11;
+    bool bold = false;
+};
+
 class Control : public Object {
 public:
     Control(Form& owner, std::string name, int left, int top, int width, int height);
@@ -42,6 +50,8 @@ public:
     // Place in the keyboard tab order; -1 for controls that take no focus.
     int tabOrder() const { return tabOrder_; }
     void setTabOrder(int order) { tabOrder_ = order; }
+    const Font& font() const { return font_; }
+    void setFont(const Font& font) { font_ = font; }
 
     // Called after every change of state, so that a view can follow.
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -56,6 +66,7 @@ private:
     int left_, top_, width_, height_;
     bool enabled_ = true;
     int tabOrder_ = -1;
+    Font font_;
     std::function<void()> observer_;
 };
 
@@ -72,6 +83,12 @@ public:
 
 private:
     std::string caption_;
+};
+
+// Shows the program's icon.
+class Image : public Control {
+public:
+    using Control::Control;
 };
 
 class Edit : public Control {

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/application.h"
 
@@ -25,8 +26,18 @@ void Form::setMinSize(int width, int height) {
     setSize(this->width(), this->height());
 }
 
+namespace {
+
+// Outer size to client size, without leaving the int range.
+int clientOf(int outer, int minimum, int frame) {
+    const long long client = static_cast<long long>(std::max(outer, minimum)) - frame;
+    return static_cast<int>(std::max<long long>(client, std::numeric_limits<int>::min()));
+}
+
+}  // namespace
+
 void Form::setSize(int width, int height) {
-    setClientSize(std::max(width, minWidth_) - kFrameWidth, std::max(height, minHeight_) - kFrameHeight);
+    setClientSize(clientOf(width, minWidth_, kFrameWidth), clientOf(height, minHeight_, kFrameHeight));
 }
 
 void Form::setClientSize(int width, int height) {

@@ -35,8 +35,12 @@ public:
     void setSize(int width, int height);
     void setClientSize(int width, int height);
 
+    // A dialog border has a fixed size and no minimise or maximise button.
     bool resizable() const { return resizable_; }
     void setResizable(bool on) { resizable_ = on; }
+    // Scroll bars appear when controls reach beyond the client area.
+    bool autoScroll() const { return autoScroll_; }
+    void setAutoScroll(bool on) { autoScroll_ = on; }
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }
 
@@ -66,6 +70,7 @@ private:
     int left_, top_, clientWidth_, clientHeight_;
     int minWidth_ = 0, minHeight_ = 0;
     bool resizable_ = true;
+    bool autoScroll_ = false;
     bool visible_ = false;
     bool modal_ = false;
     bool created_ = false;

@@ -1,0 +1,71 @@
+#include "app/ombrigd.h"
+
+#include "app/brigdar.h"
+
+namespace OmBrigd {
+
+TFrmOmBrigd* FrmOmBrigd = nullptr;
+int32_t OmBreidd = 249;
+int32_t OmHogd = 260;
+std::array<std::string, AntalOmLinjer> OmTekstar = {
+    "Vidizozad 3.0",
+    "Laga av Vidizozad-utviklarane",
+    "Til alle som reknar om einingar",
+    "",
+    "Opphavsrett (c) 2026",
+    "Vidizozad-utviklarane",
+    "",
+    "Fri programvare under MIT-lisensen",
+    "",
+    "E-post: post@vidizozad.no",
+    "Nettstad: www.vidizozad.no",
+    "",
+    "Takk til alle som har meldt feil og gjeve tips",
+};
+
+namespace {
+
+// Tops of Label1 .. Label20: 13 pixels apart, with a wider gap before Label17.
+int linjeTopp(int linje) {
+    if (linje == 0) return 8;
+    if (linje < 16) return 10 + 13 * linje;
+    return 226 + 13 * (linje - 16);
+}
+
+const plat::Font kTahoma{"Tahoma", -11, false};
+
+}  // namespace
+
+TFrmOmBrigd::TFrmOmBrigd()
+    : Form("FrmOmBrigd", "Om Vidizozad", 584, 541, 241, 213),
+      BrigdIco(*this, "BrigdIco", 8, 11, 33, 33),
+      BtnOK(*this, "BtnOK", 88, 179, 65, 21, "OK") {
+    for (int i = 0; i < AntalOmLinjer; ++i) {
+        labels_.emplace_back(*this, "Label" + std::to_string(i + 1), 48, linjeTopp(i), 0, 13, "");
+        labels_.back().setFont(i == 0 ? plat::Font{"Tahoma", -13, true} : kTahoma);
+        Linjer[static_cast<size_t>(i)] = &labels_.back();
+    }
+    setResizable(false);
+    setAutoScroll(true);
+    BtnOK.setFont(kTahoma);
+    BtnOK.setTabOrder(0);
+    BtnOK.onClick = [this](plat::Object* sender) { TrykkOK(sender); };
+    FrmOmBrigd = this;
+}
+
+TFrmOmBrigd::~TFrmOmBrigd() {
+    if (FrmOmBrigd == this) FrmOmBrigd = nullptr;
+}
+
+void TFrmOmBrigd::VisOmBrigd() {
+    for (int i = 0; i < AntalOmLinjer; ++i) Linjer[static_cast<size_t>(i)]->setCaption(OmTekstar[static_cast<size_t>(i)]);
+    setCaption(Brigdar::Meldingar[0]);
+    setSize(OmBreidd, OmHogd);
+    BtnOK.setLeft(clientWidth() / 2 - BtnOK.width() / 2);
+    BtnOK.setTop(clientHeight() - 35);
+    showModal();
+}
+
+void TFrmOmBrigd::TrykkOK(plat::Object*) { close(); }
+
+}  // namespace OmBrigd

@@ -1,0 +1,39 @@
+#pragma once
+// The about box: up to 20 lines about the program beside its icon, an OK
+// button, its title from the interface texts and its size from the language.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace OmBrigd {
+
+constexpr int AntalOmLinjer = 20;
+
+class TFrmOmBrigd : public plat::Form {
+    std::deque<plat::Label> labels_;  // created first, in line order
+
+public:
+    TFrmOmBrigd();
+    ~TFrmOmBrigd() override;
+
+    std::array<plat::Label*, AntalOmLinjer> Linjer;  // Label1 .. Label20
+    plat::Image BrigdIco;
+    plat::Button BtnOK;
+
+    // Fills the box from the about texts and shows it modally.
+    void VisOmBrigd();
+    // The click of BtnOK: closes the box, which is hidden and kept.
+    void TrykkOK(plat::Object* Sender);
+};
+
+extern TFrmOmBrigd* FrmOmBrigd;
+extern std::array<std::string, AntalOmLinjer> OmTekstar;
+extern int32_t OmBreidd;
+extern int32_t OmHogd;
+
+}  // namespace OmBrigd

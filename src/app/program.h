@@ -1,0 +1,28 @@
+#pragma once
+// The program as a whole, without its view: the application title, the main
+// window (created and started up) and the hidden about box.
+
+#include <memory>
+
+#include "app/brigdar.h"
+#include "app/ombrigd.h"
+
+namespace Brigdar {
+
+class Program {
+public:
+    // Sets the title "Vidizozad 3.1", creates FrmBrigdar and runs its start-up,
+    // then creates FrmOmBrigd. The message sink and modal host of the
+    // application object should be set before.
+    Program();
+    ~Program();
+
+    TFrmBrigdar& hovudvindauge() { return *hovud_; }
+    OmBrigd::TFrmOmBrigd& omBoks() { return *om_; }
+
+private:
+    std::unique_ptr<TFrmBrigdar> hovud_;
+    std::unique_ptr<OmBrigd::TFrmOmBrigd> om_;
+};
+
+}  // namespace Brigdar
