@@ -1,0 +1,39 @@
+# Shared by ./test, ./run and ./bench: installs what is missing and configures builds.
+
+# Installs the Debian packages of the arguments that are not installed yet.
+vz_install() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+VZ_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-wine fonts-liberation)
+
+# Configures (once) and builds a build directory: vz_build DIR [cmake options...] -- [targets...]
+vz_build() {
+    local dir=$1; shift
+    local opts=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do opts+=("$1"); shift; done
+    [ "${1:-}" = "--" ] && shift
+    targets=("$@")
+    cmake -S "$VZ_ROOT" -B "$dir" -G Ninja "${opts[@]}" >/dev/null || return 1
+    if [ ${#targets[@]} -gt 0 ]; then
+        cmake --build "$dir" --target "${targets[@]}" -- -j"$(nproc)"
+    else
+        cmake --build "$dir" -- -j"$(nproc)"
+    fi
+}
+
+# A private runtime folder keeps Qt quiet.
+vz_runtime_dir() {
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
