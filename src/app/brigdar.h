@@ -88,6 +88,8 @@ public:
     std::array<plat::CheckBox*, 13> landBoksar();
 
 private:
+    void bindHendingar();
+
     int32_t StartBreidd = 0;
     int32_t StartResultatBreidd = 0;
     int32_t StartHogd = 0;
