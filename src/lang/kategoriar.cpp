@@ -1,0 +1,56 @@
+#include <cstdint>
+
+#include "catalogue/katalog.h"
+#include "catalogue/einingslister.h"
+#include "files/filar.h"
+#include "lang/seksjon.h"
+#include "lang/sprak.h"
+
+namespace Sprak {
+namespace {
+
+// The rest of an entry's line as a category name: a name that begins with a
+// space loses its blanks and control characters at both ends; any other is
+// kept as it stands.
+std::string_view Kategorinamn(std::string_view rest) {
+    return rest.starts_with(' ') ? UtanKantar(rest) : rest;
+}
+
+// Reads up to 14 entries. A bad entry, one whose number is no category
+// index, and one without a name change nothing but count among the 14.
+void LesKategoriSeksjon(plat::TextFile& fil) {
+    std::string rest;
+    for (int oppforing = 0; oppforing < Kategori_Eining::AntalKategoriar && !fil.eof(); ++oppforing) {
+        int32_t nummer = 0;
+        const bool lest = fil.readInt(nummer);
+        fil.readLine(rest);
+        const std::string_view namn = Kategorinamn(rest);
+        if (lest && nummer >= 0 && nummer < Kategori_Eining::AntalKategoriar && !namn.empty())
+            Kategori_Eining::Kategoriar[static_cast<std::size_t>(nummer)] = namn;
+    }
+}
+
+// The category index on line 2 of the settings file; 0 without the file.
+int32_t LagraKategori() {
+    int32_t kategori = 0;
+    plat::TextFile fil;
+    if (fil.openRead(Filar::OppsettFil)) {
+        fil.skipLine();
+        Filar::LesHeiltal(fil, kategori, 0);
+        fil.close();
+    }
+    return kategori;
+}
+
+}  // namespace
+
+void LesKategoriar(const std::string& filnamn) {
+    plat::TextFile fil;
+    if (fil.openRead(filnamn)) {
+        if (FinnSeksjon(fil, "[Categories]")) LesKategoriSeksjon(fil);
+        fil.close();
+    }
+    Kategori_Eining::FyllKategoriar(LagraKategori());
+}
+
+}  // namespace Sprak

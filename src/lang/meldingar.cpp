@@ -1,0 +1,66 @@
+#include <cstddef>
+#include <tuple>
+
+#include "app/brigdar.h"
+#include "catalogue/katalog.h"
+#include "lang/seksjon.h"
+#include "lang/sprak.h"
+
+namespace Sprak {
+namespace {
+
+// Slot of FeilTekst, and the first of the 13 country names.
+constexpr std::size_t FeilSlot = 18;
+constexpr std::size_t ForsteLandSlot = 19;
+static_assert(ForsteLandSlot + Kategori_Eining::AntalLand <= Brigdar::AntalMeldingar);
+
+}  // namespace
+
+void LesMeldingar(const std::string& filnamn) {
+    plat::TextFile fil;
+    if (!fil.openRead(filnamn)) return;
+    if (FinnSeksjon(fil, "[Messages]")) {
+        std::string linje;
+        // An empty line, or one without "=", keeps its slot but still counts.
+        for (std::string& melding : Brigdar::Meldingar) {
+            if (fil.eof()) break;
+            fil.readLine(linje);
+            if (auto verdi = VerdiEtterLik(linje)) melding = std::move(*verdi);
+        }
+    }
+    fil.close();
+}
+
+void SetjeTekstar() {
+    Brigdar::TFrmBrigdar& v = *Brigdar::FrmBrigdar;
+    const auto& m = Brigdar::Meldingar;
+    v.BtnOmBrigd.setCaption(m[0]);
+    v.CheBoxFleir.setCaption(m[1]);
+    v.CheBoxKort.setCaption(m[2]);
+    v.CheBoxPotens.setCaption(m[3]);
+    v.LblDesi.setCaption(m[4]);
+    v.LblEining.setCaption(m[5]);
+    v.LblFra.setCaption(m[6]);
+    v.EdtVerdi.setCaption(m[7]);
+    v.LblKateg.setCaption(m[8]);
+    v.LblSpra.setCaption(m[9]);
+    v.LblTil.setCaption(m[10]);
+    v.EdtResultat.setCaption(m[11]);
+    v.LblVis.setCaption(m[12]);
+    v.RdBtDesi.setCaption(m[13]);
+    v.RdBtStand.setCaption(m[14]);
+    v.LblLandVis.setCaption(m[15]);
+    v.CheBoxLand.setCaption(m[16]);
+    v.LblLokEin.setCaption(m[17]);
+    Brigdar::FeilTekst = m[FeilSlot];
+    const auto boksar = v.landBoksar();
+    static_assert(std::tuple_size_v<decltype(boksar)> == Kategori_Eining::AntalLand);
+    for (std::size_t land = 0; land < boksar.size(); ++land) {
+        boksar[land]->setCaption(m[ForsteLandSlot + land]);
+        Kategori_Eining::Land[land] = m[ForsteLandSlot + land];
+    }
+    v.LblSort.setCaption(m[32]);
+    v.CheBoxSortVerdi.setCaption(m[33]);
+}
+
+}  // namespace Sprak
