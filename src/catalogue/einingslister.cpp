@@ -1,0 +1,151 @@
+#include "catalogue/einingslister.h"
+
+#include <limits>
+
+#include "app/brigdar.h"
+#include "calc/rekning.h"
+#include "catalogue/katalog.h"
+#include "files/filar.h"
+#include "platform/textfile.h"
+
+// TEMPORARY until calc/rekning.h declares it.
+namespace Rekning {
+void ReknUt();
+}
+
+namespace Kategori_Eining {
+
+uint16_t ValdeLand = 1;  // {0}, as the country check boxes start
+
+namespace {
+
+constexpr int AntalBitarILandsett = 16;
+
+bool LandErValt(uint8_t land) { return land < AntalBitarILandsett && ((ValdeLand >> land) & 1U) != 0; }
+
+bool PasserLandfilter(const Einingsinformasjon& eining) {
+    return LandErValt(0) || LandErValt(eining.Land1) || (eining.Land2 != 0 && LandErValt(eining.Land2));
+}
+
+const std::string& Landnamn(uint8_t land) {
+    static const std::string ukjent;
+    return land < Land.size() ? Land[land] : ukjent;
+}
+
+// The name form shown under the form bits (4 short + 2 plural + 1 power): of
+// the forms whose properties are all chosen, the highest non-empty one, else
+// Eintal. The sub-masks of the chosen bits, counted downwards, are exactly
+// those forms from the highest down.
+const std::string& ValdNamneform(const Einingsinformasjon& eining, unsigned formbitar) {
+    for (unsigned bitar = formbitar;; bitar = (bitar - 1) & formbitar) {
+        const std::string& namn = eining.*Namneform[bitar + 1];
+        if (!namn.empty() || bitar == 0) return namn;
+    }
+}
+
+unsigned ValdeFormbitar() {
+    const Brigdar::TFrmBrigdar& vindauge = *Brigdar::FrmBrigdar;
+    return (vindauge.CheBoxKort.checked() ? 4U : 0U) | (vindauge.CheBoxFleir.checked() ? 2U : 0U) |
+           (vindauge.CheBoxPotens.checked() ? 1U : 0U);
+}
+
+// The unit id carried by the item, 0 for an item without an IdObject.
+int32_t EiningsId(const plat::ListBox& liste, int index) {
+    const auto* objekt = static_cast<const IdObject*>(liste.itemObject(index));
+    return objekt != nullptr ? objekt->Id : 0;
+}
+
+void VelEining(plat::ListBox& liste, int32_t id) {
+    for (int i = 0; i < liste.count(); ++i) {
+        if (EiningsId(liste, i) == id) {
+            liste.setItemIndex(i);
+            return;
+        }
+    }
+}
+
+int32_t PlussMetta(int32_t verdi, int32_t tillegg) {
+    constexpr int32_t storst = std::numeric_limits<int32_t>::max();
+    return verdi > storst - tillegg ? storst : verdi + tillegg;
+}
+
+}  // namespace
+
+void FyllKategoriar(int32_t index) {
+    plat::ComboBox& boks = Brigdar::FrmBrigdar->ComBoxKateg;
+    boks.clear();
+    for (const std::string& namn : Kategoriar) boks.add(namn);
+    boks.setItemIndex(index);
+}
+
+void VekslaLand(uint8_t n) {
+    if (n < AntalBitarILandsett) ValdeLand ^= static_cast<uint16_t>(1U << n);
+    const Brigdar::TFrmBrigdar& vindauge = *Brigdar::FrmBrigdar;
+    const int fra = vindauge.LstBoxFraEining.itemIndex();
+    const int til = vindauge.LstBoxTilEining.itemIndex();
+    if (fra >= 0 && til >= 0)
+        FyllEiningar(EiningsId(vindauge.LstBoxFraEining, fra), EiningsId(vindauge.LstBoxTilEining, til), false);
+    else
+        FyllEiningar(0, 1, false);
+}
+
+void LeggTilEining(const std::string& tekst, int index, uint8_t kategori, plat::ListBox& liste) {
+    if (index < 1 || index > AntalEiningar) return;
+    const Einingsinformasjon& eining = Einingar[static_cast<size_t>(index)];
+    if (eining.Kategori != kategori || !PasserLandfilter(eining)) return;
+    if (!Brigdar::FrmBrigdar->CheBoxLand.checked()) {
+        liste.add(tekst, eining.IdObj);
+        return;
+    }
+    const std::string& land1 = Landnamn(eining.Land1);
+    const std::string& land2 = Landnamn(eining.Land2);
+    std::string merka;
+    merka.reserve(tekst.size() + land1.size() + land2.size() + 5);
+    merka.append(tekst).append(" (").append(land1);
+    if (eining.Land2 != 0) merka.append(", ").append(land2);
+    merka.push_back(')');
+    liste.add(merka, eining.IdObj);
+}
+
+void FyllEiningsliste(plat::ListBox& liste, uint8_t kategori) {
+    liste.clear();
+    const unsigned formbitar = ValdeFormbitar();
+    for (int index = 1; index <= AntalEiningar; ++index)
+        LeggTilEining(ValdNamneform(Einingar[static_cast<size_t>(index)], formbitar), index, kategori, liste);
+}
+
+void FyllEiningar(int32_t fraId, int32_t tilId, bool flagg) {
+    Brigdar::TFrmBrigdar& vindauge = *Brigdar::FrmBrigdar;
+    const int kategori = vindauge.ComBoxKateg.itemIndex();
+    if (kategori < 0) {
+        vindauge.LstBoxFraEining.clear();
+        vindauge.LstBoxTilEining.clear();
+    } else {
+        FyllEiningsliste(vindauge.LstBoxFraEining, static_cast<uint8_t>(kategori));
+        FyllEiningsliste(vindauge.LstBoxTilEining, static_cast<uint8_t>(kategori));
+    }
+    vindauge.LstBoxFraEining.setItemIndex(0);
+    vindauge.LstBoxTilEining.setItemIndex(1);
+    if (!flagg) {
+        VelEining(vindauge.LstBoxFraEining, fraId);
+        VelEining(vindauge.LstBoxTilEining, tilId);
+    }
+    Rekning::ReknUt();
+}
+
+void EndreEiningsform() {
+    int32_t kategori = 0;
+    int32_t fraId = 1;
+    int32_t tilId = 2;
+    plat::TextFile fil;
+    if (fil.openRead(Filar::OppsettFil)) {
+        fil.skipLine();
+        Filar::LesHeiltal(fil, kategori, 0);
+        Filar::LesHeiltal(fil, fraId, PlussMetta(kategori, 1));
+        Filar::LesHeiltal(fil, tilId, PlussMetta(kategori, 2));
+        fil.close();
+    }
+    FyllEiningar(fraId, tilId, false);
+}
+
+}  // namespace Kategori_Eining

@@ -1,0 +1,46 @@
+#pragma once
+// The category drop-down and the two unit lists of the main window: which
+// units are listed (country filter), under which name form, with or without
+// their countries, and which of them are selected after a refill.
+//
+// Filling and selecting from here fires no event of the controls. Every
+// refill of the unit lists ends in a recalculation, which saves the
+// selection to the settings file.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace Kategori_Eining {
+
+// The selected country indexes: bit i set when country index i (0..15) is in
+// the set. Index 0 ("all") lets every unit through. The start-up sets it to {0}.
+extern uint16_t ValdeLand;
+
+// Replaces the items of the category drop-down by the 14 category names and
+// selects the item at the index; an index outside 0..13 selects none.
+void FyllKategoriar(int32_t index);
+
+// Toggles country index n (n <= 15; a larger n leaves the set alone) and
+// refills both unit lists keeping the selected units.
+void VekslaLand(uint8_t n);
+
+// Adds the catalogue record at the index (1..401) to the list under the given
+// name, when it belongs to the category and passes the country filter; the
+// countries are appended when "Vis land" is on.
+void LeggTilEining(const std::string& tekst, int index, uint8_t kategori, plat::ListBox& liste);
+
+// Rebuilds one unit list with the units of the category, in the name form
+// that the three name-form check boxes choose.
+void FyllEiningsliste(plat::ListBox& liste, uint8_t kategori);
+
+// Rebuilds both unit lists for the selected category, selects the first two
+// positions and then, unless flagg is set, the units with the two ids; then
+// recalculates.
+void FyllEiningar(int32_t fraId, int32_t tilId, bool flagg);
+
+// Refills both unit lists and selects the units that the settings file holds.
+void EndreEiningsform();
+
+}  // namespace Kategori_Eining
