@@ -1,0 +1,370 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <climits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/scratch_dir.h"
+
+namespace {
+
+using testutil::entryNames;
+using testutil::readBytes;
+using testutil::ScratchDir;
+using testutil::writeBytes;
+
+// Every line that readLine yields up to the end of the file.
+std::vector<std::string> allLines(plat::TextFile& file) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (!file.eof()) {
+        EXPECT_TRUE(file.readLine(line));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class TextFileRead : public ::testing::Test {
+protected:
+    // Opens a fresh file holding exactly these bytes.
+    void open(std::string_view bytes) {
+        writeBytes("f.txt", bytes);
+        ASSERT_TRUE(file.openRead("f.txt"));
+    }
+    ScratchDir dir;
+    plat::TextFile file;
+};
+
+struct LinesCase {
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+TEST_F(TextFileRead, LineEndsLoneCrAndByte26) {
+    const std::vector<LinesCase> cases = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},  // a blank line after the last line end is a line
+        {"\r\n\n", {"", ""}},
+        {"a\rb\r\nc", {"ab", "c"}},  // a lone CR is dropped, not a line end
+        {"a\r\r\nb", {"a", "b"}},
+        {"x\r", {"x"}},
+        {"ab\x1A" "cd\r\nef", {"ab"}},  // byte 26 ends the file inside a line
+        {"a\r\n\x1A" "b\r\n", {"a"}},
+        {"\x1A", {}},
+        {"\xE5\xF8\xB2\r\n", {"\xE5\xF8\xB2"}},  // CP1252 bytes pass unchanged
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        open(c.bytes);
+        EXPECT_EQ(allLines(file), c.lines);
+    }
+}
+
+TEST_F(TextFileRead, LongLineIsReadWhole) {
+    const std::string longLine(200000, 'q');
+    open(longLine + "\r\nz");
+    EXPECT_EQ(allLines(file), (std::vector<std::string>{longLine, "z"}));
+}
+
+TEST_F(TextFileRead, Byte26StopsEveryRead) {
+    open("a\x1A" "7\r\nb\r\n");
+    std::string line;
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "a");
+    EXPECT_TRUE(file.eof());
+    file.skipLine();
+    EXPECT_TRUE(file.eof());
+    int32_t v = 99;
+    EXPECT_TRUE(file.readInt(v));
+    EXPECT_EQ(v, 0);
+    EXPECT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "");
+    EXPECT_TRUE(file.eof());
+}
+
+TEST_F(TextFileRead, SkipLinePassesRestOfLine) {
+    open("first\r\nsec\rond\nthird");
+    file.skipLine();
+    std::string line;
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "second");
+    file.skipLine();
+    EXPECT_TRUE(file.eof());
+    file.skipLine();  // at the end: stays there
+    EXPECT_TRUE(file.eof());
+}
+
+struct IntCase {
+    std::string token;
+    bool ok;
+    int32_t value;
+};
+
+TEST_F(TextFileRead, IntegerTokens) {
+    const std::string zeros32(32, '0');
+    const std::vector<IntCase> cases = {
+        {"0", true, 0},
+        {"123", true, 123},
+        {"+5", true, 5},
+        {"-5", true, -5},
+        {"007", true, 7},
+        {"2147483647", true, INT32_MAX},
+        {"2147483648", false, 0},
+        {"-2147483648", true, INT32_MIN},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"$1F", true, 31},
+        {"0x1F", true, 31},
+        {"0X1f", true, 31},
+        {"x1F", true, 31},
+        {"X1f", true, 31},
+        {"$0000001F", true, 31},
+        {"$7FFFFFFF", true, INT32_MAX},
+        {"$FFFFFFFF", true, -1},
+        {"$80000000", true, INT32_MIN},
+        {"$00000001F", false, 0},  // nine hex digits
+        {"-$1F", false, 0},
+        {"+0x1F", false, 0},
+        {"$", false, 0},
+        {"0x", false, 0},
+        {"$1G", false, 0},
+        {"1F", false, 0},
+        {"1.5", false, 0},
+        {"1e3", false, 0},
+        {"12abc", false, 0},
+        {"abc", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"+-1", false, 0},
+        {"\xB2", false, 0},
+        {zeros32 + "1", true, 0},             // only the first 32 characters count
+        {zeros32 + "abc", true, 0},
+        {"-" + std::string(30, '0') + "7", true, -7},  // 32 characters
+        {"1" + zeros32, false, 0},            // 1 followed by 31 zeros: out of range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        open(c.token + " rest\r\n");
+        int32_t v = 12345;
+        EXPECT_EQ(file.readInt(v), c.ok);
+        EXPECT_EQ(v, c.ok ? c.value : 12345);  // a failed read leaves v alone
+        std::string rest;
+        ASSERT_TRUE(file.readLine(rest));
+        EXPECT_EQ(rest, " rest");  // positioned right after the whole run
+    }
+}
+
+TEST_F(TextFileRead, IntegerSkipsBlankLinesAndControlCharacters) {
+    open("\r\n\r\n \t\x01\x7F\r\n  42\n-3");
+    int32_t v = 0;
+    // 0x7F (code above 32) is a token of its own and fails.
+    EXPECT_FALSE(file.readInt(v));
+    ASSERT_TRUE(file.readInt(v));
+    EXPECT_EQ(v, 42);
+    ASSERT_TRUE(file.readInt(v));
+    EXPECT_EQ(v, -3);
+    EXPECT_TRUE(file.eof());
+}
+
+TEST_F(TextFileRead, IntegerAtEndOfFileIsZero) {
+    for (const std::string bytes : {"", "  \r\n\r\n", "\r\n\x1A" "5", "\t"}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        open(bytes);
+        int32_t v = 77;
+        EXPECT_TRUE(file.readInt(v));
+        EXPECT_EQ(v, 0);
+        EXPECT_TRUE(file.eof());
+    }
+}
+
+TEST_F(TextFileRead, IntegerRunEndsAtByte26) {
+    open("12\x1A" "34");
+    int32_t v = 0;
+    ASSERT_TRUE(file.readInt(v));
+    EXPECT_EQ(v, 12);
+    EXPECT_TRUE(file.eof());
+}
+
+TEST(TextFileOpen, FailsForMissingFolderPipeAndReadError) {
+    ScratchDir dir;
+    std::filesystem::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0666), 0);
+    plat::TextFile file;
+    EXPECT_FALSE(file.openRead("missing.txt"));
+    EXPECT_FALSE(file.openRead("folder"));
+    EXPECT_FALSE(file.openRead("pipe"));  // refused, not waited on
+    EXPECT_FALSE(file.openRead("/proc/self/mem"));  // a regular file whose reading fails
+    EXPECT_TRUE(file.eof());
+}
+
+TEST(TextFileOpen, EachOpenStandsOnItsOwn) {
+    ScratchDir dir;
+    writeBytes("a.txt", "from a\r\n");
+    writeBytes("b.txt", "from b\r\n");
+    plat::TextFile file;
+    std::string line;
+    ASSERT_TRUE(file.openRead("a.txt"));
+    EXPECT_FALSE(file.openRead("missing.txt"));
+    EXPECT_FALSE(file.readLine(line));  // the failed open closed the file
+    ASSERT_TRUE(file.openRead("b.txt"));
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "from b");
+    ASSERT_TRUE(file.openRead("a.txt"));  // reopening starts at the top again
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "from a");
+}
+
+TEST(TextFileOpen, ClosedFileReadsNothing) {
+    plat::TextFile file;
+    std::string line = "kept";
+    int32_t v = 5;
+    EXPECT_TRUE(file.eof());
+    EXPECT_FALSE(file.readLine(line));
+    EXPECT_FALSE(file.readInt(v));
+    EXPECT_EQ(line, "kept");
+    EXPECT_EQ(v, 5);
+}
+
+TEST(TextFileOpen, NameIsCp1252) {
+    ScratchDir dir;
+    writeBytes("spr\xC3\xA5k.txt", "hei\r\n");  // "språk.txt" as the OS stores it
+    plat::TextFile file;
+    ASSERT_TRUE(file.openRead("spr\xE5k.txt"));
+    std::string line;
+    ASSERT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, "hei");
+}
+
+class TextFileWrite : public ::testing::Test {
+protected:
+    ScratchDir dir;
+};
+
+TEST_F(TextFileWrite, WritesLinesWithCrLf) {
+    {
+        plat::TextFile file;
+        ASSERT_TRUE(file.createWrite("out.txt"));
+        file.writeLine("2.5");
+        file.writeLine("");
+        file.writeLine("\xE5\xB2");
+        file.close();
+    }
+    EXPECT_EQ(readBytes("out.txt"), "2.5\r\n\r\n\xE5\xB2\r\n");
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"out.txt"}));
+}
+
+TEST_F(TextFileWrite, ReplacesTheOldFileOnlyAtClose) {
+    writeBytes("out.txt", "old content that is longer\r\n");
+    ::chmod("out.txt", 0640);
+    plat::TextFile file;
+    ASSERT_TRUE(file.createWrite("out.txt"));
+    file.writeLine("new");
+    EXPECT_EQ(readBytes("out.txt"), "old content that is longer\r\n");
+    file.close();
+    EXPECT_EQ(readBytes("out.txt"), "new\r\n");
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"out.txt"}));
+    struct stat st {};
+    ASSERT_EQ(::stat("out.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file keeps its mode
+}
+
+TEST_F(TextFileWrite, DestructorCommits) {
+    {
+        plat::TextFile file;
+        ASSERT_TRUE(file.createWrite("out.txt"));
+        file.writeLine("x");
+    }
+    EXPECT_EQ(readBytes("out.txt"), "x\r\n");
+}
+
+TEST_F(TextFileWrite, ReadOnlyFileIsKept) {
+    writeBytes("out.txt", "old\r\n");
+    ::chmod("out.txt", 0444);
+    plat::TextFile file;
+    EXPECT_FALSE(file.createWrite("out.txt"));
+    file.writeLine("new");
+    file.close();
+    EXPECT_EQ(readBytes("out.txt"), "old\r\n");
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"out.txt"}));
+}
+
+TEST_F(TextFileWrite, ReadOnlyOrMissingFolderOrFolderTargetFails) {
+    std::filesystem::create_directory("locked");
+    writeBytes("locked/out.txt", "old\r\n");
+    ::chmod("locked", 0555);
+    std::filesystem::create_directory("target");
+    plat::TextFile file;
+    EXPECT_FALSE(file.createWrite("locked/out.txt"));
+    EXPECT_FALSE(file.createWrite("locked/new.txt"));
+    EXPECT_FALSE(file.createWrite("nowhere/out.txt"));
+    EXPECT_FALSE(file.createWrite("target"));
+    file.close();
+    EXPECT_EQ(readBytes("locked/out.txt"), "old\r\n");
+    EXPECT_EQ(entryNames("locked"), (std::set<std::string>{"out.txt"}));
+    EXPECT_TRUE(std::filesystem::is_empty("target"));
+    // A failed creation leaves nothing behind for the next one.
+    ASSERT_TRUE(file.createWrite("out.txt"));
+    file.writeLine("ok");
+    file.close();
+    EXPECT_EQ(readBytes("out.txt"), "ok\r\n");
+}
+
+// A file size limit makes the write fail the way a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t oldHandler_;
+};
+
+TEST_F(TextFileWrite, WriteErrorKeepsOldFile) {
+    writeBytes("out.txt", "old\r\n");
+    {
+        FileSizeLimit limit(8);
+        plat::TextFile file;
+        ASSERT_TRUE(file.createWrite("out.txt"));
+        file.writeLine("a line longer than eight bytes");
+        file.close();
+    }
+    EXPECT_EQ(readBytes("out.txt"), "old\r\n");
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"out.txt"}));
+}
+
+TEST_F(TextFileWrite, Cp1252NameAndReadBack) {
+    plat::TextFile file;
+    ASSERT_TRUE(file.createWrite("\xF8l.txt"));
+    file.writeLine("12 \xE6");
+    file.close();
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"\xC3\xB8l.txt"}));
+    ASSERT_TRUE(file.openRead("\xF8l.txt"));
+    int32_t v = 0;
+    std::string rest;
+    ASSERT_TRUE(file.readInt(v));
+    ASSERT_TRUE(file.readLine(rest));
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(rest, " \xE6");
+    EXPECT_TRUE(file.eof());
+}
+
+}  // namespace
