@@ -1,0 +1,208 @@
+// Which changes fire events: a table of actions against the events they fire.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace {
+
+struct Window : plat::Form {
+    Window() : Form("Frm", "Caption", 0, 0, 300, 200) {}
+    plat::CheckBox check{*this, "Check", 0, 0, 80, 17, "Check", false};
+    plat::RadioButton radioA{*this, "RadioA", 0, 20, 80, 17, "A", true};
+    plat::RadioButton radioB{*this, "RadioB", 0, 40, 80, 17, "B", false};
+    plat::Edit edit{*this, "Edit", 0, 60, 100, 21};
+    plat::ComboBox list{*this, "List", 0, 90, 100, 21, plat::ComboBox::Style::DropDownList};
+    plat::ComboBox editable{*this, "Editable", 0, 120, 100, 21, plat::ComboBox::Style::DropDown};
+    plat::ListBox box{*this, "Box", 120, 0, 100, 100};
+    plat::Button button{*this, "Button", 120, 120, 60, 21, "OK"};
+};
+
+// A window whose every event is recorded in fired.
+struct Recorded {
+    Recorded() {
+        w.check.onClick = count("Check.click");
+        w.radioA.onClick = count("RadioA.click");
+        w.radioB.onClick = count("RadioB.click");
+        w.edit.onChange = count("Edit.change");
+        w.list.onChange = count("List.change");
+        w.editable.onChange = count("Editable.change");
+        w.box.onClick = count("Box.click");
+        w.button.onClick = count("Button.click");
+        for (const char* item : {"a", "b", "c"}) {
+            w.list.add(item);
+            w.editable.add(item);
+            w.box.add(item, nullptr);
+        }
+    }
+    plat::Event count(std::string name) {
+        return [this, name](plat::Object*) { fired.push_back(name); };
+    }
+    Window w;
+    std::vector<std::string> fired;
+};
+
+class Events : public ::testing::Test, protected Recorded {};
+
+struct Case {
+    const char* action;
+    std::function<void(Window&)> run;
+    std::vector<std::string> events;
+};
+
+TEST_F(Events, EachActionFiresExactlyItsEvents) {
+    const std::vector<Case> cases = {
+        {"check set from code to a new state", [](Window& w) { w.check.setChecked(true); }, {"Check.click"}},
+        {"check set from code to its state", [](Window& w) { w.check.setChecked(false); }, {}},
+        {"check clicked by the user", [](Window& w) { w.check.userClick(); }, {"Check.click"}},
+        {"radio checked from code", [](Window& w) { w.radioB.setChecked(true); }, {"RadioB.click"}},
+        {"checked radio clicked again", [](Window& w) { w.radioA.userClick(); }, {}},
+        {"other radio clicked", [](Window& w) { w.radioB.userClick(); }, {"RadioB.click"}},
+        {"edit text set to a new text", [](Window& w) { w.edit.setText("1"); }, {"Edit.change"}},
+        {"edit text set to its text", [](Window& w) { w.edit.setText(""); }, {}},
+        {"edit typed by the user", [](Window& w) { w.edit.userSetText("12"); }, {"Edit.change"}},
+        {"drop-down selected from code", [](Window& w) { w.list.setItemIndex(2); }, {}},
+        {"drop-down chosen by the user", [](Window& w) { w.list.userSelect(1); }, {"List.change"}},
+        {"drop-down cleared from code", [](Window& w) { w.list.clear(); }, {}},
+        {"editable drop-down typed", [](Window& w) { w.editable.userSetText("7"); }, {"Editable.change"}},
+        {"list box selected from code", [](Window& w) { w.box.setItemIndex(1); }, {}},
+        {"list box clicked by the user", [](Window& w) { w.box.userSelect(1); }, {"Box.click"}},
+        {"list box filled and sorted", [](Window& w) { w.box.add("x", nullptr); w.box.setSorted(true); }, {}},
+        {"button clicked", [](Window& w) { w.button.userClick(); }, {"Button.click"}},
+        {"caption changed", [](Window& w) { w.check.setCaption("New"); }, {}},
+    };
+    for (const Case& c : cases) {
+        Recorded r;
+        c.run(r.w);
+        EXPECT_EQ(r.fired, c.events) << c.action;
+    }
+}
+
+TEST_F(Events, RadioButtonsOfAFormFormOneGroup) {
+    w.radioB.userClick();
+    EXPECT_FALSE(w.radioA.checked());
+    EXPECT_TRUE(w.radioB.checked());
+    w.radioA.setChecked(true);
+    EXPECT_FALSE(w.radioB.checked());
+    EXPECT_EQ(fired, (std::vector<std::string>{"RadioB.click", "RadioA.click"}));
+}
+
+TEST_F(Events, EventsFiredFromCodeRunNestedInsideTheHandler) {
+    w.check.onClick = [this](plat::Object*) {
+        fired.push_back("Check.click begins");
+        w.edit.setText("from the handler");
+        fired.push_back("Check.click ends");
+    };
+    w.check.userClick();
+    EXPECT_EQ(fired, (std::vector<std::string>{"Check.click begins", "Edit.change", "Check.click ends"}));
+}
+
+TEST_F(Events, EditableDropDownKeepsTypedTextAndFindsMatchingItem) {
+    w.editable.setItemIndex(0);
+    EXPECT_EQ(w.editable.text(), "a");
+    w.editable.userSetText("zz");
+    EXPECT_EQ(w.editable.text(), "zz");
+    EXPECT_EQ(w.editable.itemIndex(), -1);
+    w.editable.userSetText("c");
+    EXPECT_EQ(w.editable.itemIndex(), 2);
+    w.editable.userSetText("c");
+    EXPECT_EQ(fired, (std::vector<std::string>{"Editable.change", "Editable.change"}));
+}
+
+TEST_F(Events, ListSelectionOutsideTheItemsSelectsNothing) {
+    w.box.setItemIndex(5);
+    EXPECT_EQ(w.box.itemIndex(), -1);
+    w.list.setItemIndex(-3);
+    EXPECT_EQ(w.list.itemIndex(), -1);
+    EXPECT_EQ(w.list.text(), "");
+}
+
+TEST(ListBoxOrder, SortedModeOrdersOnEntryAndKeepsOrderOnLeaving) {
+    Window w;
+    for (const char* t : {"meter", "Alen", "fot", "alen"}) w.box.add(t, nullptr);
+    w.box.setItemIndex(1);
+    w.box.setSorted(true);
+    std::vector<std::string> texts;
+    for (int i = 0; i < w.box.count(); ++i) texts.push_back(w.box.itemText(i));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Alen", "alen", "fot", "meter"}));
+    EXPECT_EQ(w.box.itemIndex(), 1) << "the selection stays at its position";
+    w.box.add("bar", nullptr);
+    EXPECT_EQ(w.box.itemText(2), "bar");
+    w.box.setSorted(false);
+    w.box.add("a", nullptr);
+    EXPECT_EQ(w.box.itemText(0), "Alen");
+    EXPECT_EQ(w.box.itemText(w.box.count() - 1), "a");
+}
+
+class ThrowingHandler : public ::testing::Test {
+protected:
+    void SetUp() override { plat::application().setMessageSink(&sink); plat::application().setTitle("Title"); }
+    void TearDown() override { plat::application().setMessageSink(nullptr); }
+    plat::RecordingSink sink;
+};
+
+TEST_F(ThrowingHandler, UserEventShowsTheMessageWithAFullStopAndGoesOn) {
+    Window w;
+    w.button.onClick = [](plat::Object*) { throw std::runtime_error("Overflow"); };
+    w.button.userClick();
+    w.button.userClick();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].title, "Title");
+    EXPECT_EQ(sink.messages[0].text, "Overflow.");
+    EXPECT_EQ(sink.messages[0].icon, plat::MessageIcon::Error);
+}
+
+TEST_F(ThrowingHandler, MessageThatEndsInAFullStopGetsNoSecond) {
+    EXPECT_EQ(plat::withFullStop("Done."), "Done.");
+    EXPECT_EQ(plat::withFullStop(""), ".");
+}
+
+TEST_F(ThrowingHandler, CreateHandlerExceptionSkipsTheRestButCreatesTheForm) {
+    Window w;
+    bool rest = false;
+    w.onCreate = [&](plat::Object*) {
+        w.edit.setText("before");
+        throw std::runtime_error("Start failed");
+        rest = true;
+    };
+    w.create();
+    EXPECT_TRUE(w.created());
+    EXPECT_FALSE(rest);
+    EXPECT_EQ(w.edit.text(), "before");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Start failed.");
+}
+
+TEST(FormSize, ResizeFiresOnlyAfterCreationAndKeepsTheMinimum) {
+    Window w;
+    int resizes = 0;
+    w.onResize = [&](plat::Object*) { ++resizes; };
+    w.setSize(400, 300);
+    EXPECT_EQ(resizes, 0);
+    w.create();
+    w.setMinSize(w.width(), w.height());
+    w.setSize(100, 100);
+    EXPECT_EQ(w.width(), 400);
+    EXPECT_EQ(w.height(), 300);
+    w.setSize(500, 300);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(w.clientWidth(), 500 - plat::Form::kFrameWidth);
+}
+
+TEST(LabeledEdit, CaptionStandsLeftOfTheFieldAndFollowsIt) {
+    Window w;
+    plat::LabeledEdit field(w, "Field", 152, 254, 505, 21, "Verdi:", 27, 13, 6);
+    EXPECT_EQ(field.editLabel().left(), 119);
+    EXPECT_EQ(field.editLabel().top(), 258);
+    field.setTop(304);
+    EXPECT_EQ(field.editLabel().top(), 308);
+}
+
+}  // namespace
