@@ -53,17 +53,21 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool ownerWritable(const struct stat& st) { return (st.st_mode & S_IWUSR) != 0; }
+// Writable by this process and not marked read-only: the owner write bit is
+// checked too, so that read-only holds for root as well.
+bool writable(const std::string& path, const struct stat& st) {
+    return (st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
 
 // The target may be replaced: it is missing or a writable non-folder, in a
-// writable folder. Mode bits are checked, so read-only holds for root too.
+// writable folder.
 bool replaceable(const std::string& target, struct stat& targetStat, bool& exists) {
     exists = ::stat(target.c_str(), &targetStat) == 0;
     if (!exists && errno != ENOENT) return false;
-    if (exists && (S_ISDIR(targetStat.st_mode) || !ownerWritable(targetStat))) return false;
+    if (exists && (S_ISDIR(targetStat.st_mode) || !writable(target, targetStat))) return false;
     struct stat dirStat {};
     const std::string dir = directoryOf(target);
-    return ::stat(dir.c_str(), &dirStat) == 0 && S_ISDIR(dirStat.st_mode) && ownerWritable(dirStat);
+    return ::stat(dir.c_str(), &dirStat) == 0 && S_ISDIR(dirStat.st_mode) && writable(dir, dirStat);
 }
 
 // Creates a new file beside the target; returns its descriptor or -1.
