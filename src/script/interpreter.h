@@ -1,0 +1,71 @@
+#pragma once
+// Runs a script of user actions, one a line, against a main window and its
+// about box, printing what the windows show. The commands:
+//
+//   type NAME TEXT   replace the whole text of an editable field by TEXT
+//   key NAME TEXT    type TEXT at the end of the field, one keystroke each
+//   pick NAME N      choose item N (from 0) of a list or drop-down
+//   unit NAME ID     click the list item that carries unit id ID
+//   click NAME       click a check box, radio button or push button
+//   resize W H       give the main window the outer size W x H
+//   show [NAME]      print one control or form, or the whole main window
+//
+// TEXT is everything after the one blank that follows NAME (it may be empty
+// or start with blanks). Between the other words any run of blanks
+// separates. Blank lines and lines whose first character is # are skipped;
+// one CR at the end of a line is dropped. Script texts are UTF-8.
+//
+// While the about box is shown modally, the main window takes no input:
+// only show and the about box's own buttons are accepted. A command that
+// cannot be carried out prints an error line and the script goes on.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace script {
+
+class Interpreter {
+public:
+    Interpreter(plat::Form& mainWindow, plat::Form& aboutBox, std::ostream& out);
+
+    void run(std::istream& in);
+    // Carries out one line of a script; lineNumber is used in error lines.
+    void execute(std::string_view line, int lineNumber);
+    // True once any command has failed.
+    bool failed() const { return failed_; }
+
+private:
+    struct Command {
+        std::string_view line;
+        int lineNumber;
+        std::string_view verb;
+        std::string_view rest;  // after the blank that follows the verb
+    };
+
+    void dispatch(const Command& cmd);
+    void fail(const Command& cmd, const std::string& reason);
+    void print(const std::vector<std::string>& lines);
+
+    void typeText(const Command& cmd);
+    void typeKeys(const Command& cmd);
+    void pick(const Command& cmd);
+    void clickUnit(const Command& cmd);
+    void click(const Command& cmd);
+    void resize(const Command& cmd);
+    void show(const Command& cmd);
+
+    // The control that a command acts on, or nullptr after an error line.
+    plat::Control* inputTarget(const Command& cmd, std::string_view name);
+    bool aboutBoxOpen() const;
+
+    plat::Form& main_;
+    plat::Form& about_;
+    std::ostream& out_;
+    bool failed_ = false;
+};
+
+}  // namespace script
