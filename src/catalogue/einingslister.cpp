@@ -1,11 +1,10 @@
 #include "catalogue/einingslister.h"
 
-#include <limits>
-
 #include "app/brigdar.h"
 #include "calc/rekning.h"
 #include "catalogue/katalog.h"
 #include "files/filar.h"
+#include "platform/saturate.h"
 #include "platform/textfile.h"
 
 // TEMPORARY until calc/rekning.h declares it.
@@ -62,11 +61,6 @@ void VelEining(plat::ListBox& liste, int32_t id) {
             return;
         }
     }
-}
-
-int32_t PlussMetta(int32_t verdi, int32_t tillegg) {
-    constexpr int32_t storst = std::numeric_limits<int32_t>::max();
-    return verdi > storst - tillegg ? storst : verdi + tillegg;
 }
 
 }  // namespace
@@ -141,8 +135,8 @@ void EndreEiningsform() {
     if (fil.openRead(Filar::OppsettFil)) {
         fil.skipLine();
         Filar::LesHeiltal(fil, kategori, 0);
-        Filar::LesHeiltal(fil, fraId, PlussMetta(kategori, 1));
-        Filar::LesHeiltal(fil, tilId, PlussMetta(kategori, 2));
+        Filar::LesHeiltal(fil, fraId, plat::saturatingAdd(kategori, 1));
+        Filar::LesHeiltal(fil, tilId, plat::saturatingAdd(kategori, 2));
         fil.close();
     }
     FyllEiningar(fraId, tilId, false);
