@@ -1,0 +1,49 @@
+#pragma once
+// Recalculation of the result field, result formatting and the number texts.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Rekning {
+
+// Thrown when a conversion leaves the range of its number format; the
+// application shows what() in its message box and goes on.
+class Flyttalsoverflyt : public std::runtime_error {
+public:
+    Flyttalsoverflyt() : std::runtime_error("Det oppstod ein flyttalsoverflyt.") {}
+};
+
+// The result text of x by the result form: decimal form (Desimalform) or
+// standard form, and the text of the decimals field (DesiTekst).
+std::string FormaterResultat(long double x, bool Desimalform, const std::string& DesiTekst);
+
+// Trailing zeros, then a trailing point; the single text "0" stays.
+void FjernSluttnullar(std::string& Tekst);
+// Leading zeros, keeping at least one character.
+void FjernFramnullar(std::string& Tekst);
+// Leading spaces.
+void FjernMellomrom(std::string& Tekst);
+
+// Turns the decimals count of standard form with "Auto" into the number of
+// digits after the first one, from the 12-decimal rendering Tekst.
+void TelSiffer(int32_t& Tal, const std::string& Tekst);
+
+// Shortens an exponent text "...E+0003" to "...E+3"; AutoDesimalar also drops
+// trailing zeros and the point of the mantissa, UtanDesimalar drops its point
+// and the digit after it.
+void KortEksponent(std::string& Tekst, bool UtanDesimalar, bool AutoDesimalar);
+
+// The value of a value text, correctly rounded; Feil is set for a text that
+// is not a number or whose value lies beyond the range of long double.
+long double TekstTilTal(std::string_view Tekst, bool& Feil);
+
+// The integer of a decimals text; never fails, saturates at the int32_t ends.
+int32_t TekstTilHeiltal(std::string_view Tekst);
+
+// x in fixed notation with d decimals (d >= 0) or in exponent notation
+// (d < 0), right-aligned in a field of at least w characters.
+std::string TalTilTekst(long double x, int32_t w, int32_t d);
+
+}  // namespace Rekning

@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <limits>
+
+#include "calc/rekning.h"
+
+namespace Rekning {
+
+namespace {
+
+// Value of one digit in base Grunntal, or -1.
+int Sifferverdi(char c, int Grunntal)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    return v < Grunntal ? v : -1;
+}
+
+// Length of a hexadecimal prefix at the start of t, 0 when there is none.
+size_t HeksPrefiks(std::string_view t)
+{
+    if (t.starts_with('$') || t.starts_with('x') || t.starts_with('X'))
+        return 1;
+    if (t.starts_with("0x") || t.starts_with("0X"))
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+int32_t TekstTilHeiltal(std::string_view Tekst)
+{
+    // Above the int32_t range in magnitude, so saturation gives the nearest end.
+    constexpr int64_t Tak = int64_t{1} << 32;
+    Tekst.remove_prefix(std::min(Tekst.find_first_not_of(' '), Tekst.size()));
+    int Grunntal = 10;
+    bool Minus = false;
+    if (const size_t Prefiks = HeksPrefiks(Tekst); Prefiks > 0) {
+        Grunntal = 16;
+        Tekst.remove_prefix(Prefiks);
+    } else if (Tekst.starts_with('+') || Tekst.starts_with('-')) {
+        Minus = Tekst.front() == '-';
+        Tekst.remove_prefix(1);
+    }
+    int64_t Verdi = 0;
+    size_t i = 0;
+    for (int v; i < Tekst.size() && (v = Sifferverdi(Tekst[i], Grunntal)) >= 0; ++i)
+        Verdi = std::min(Verdi * Grunntal + v, Tak);
+    // A minus sign counts only when the whole text was read.
+    if (Minus && i == Tekst.size())
+        Verdi = -Verdi;
+    return static_cast<int32_t>(std::clamp<int64_t>(Verdi, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace Rekning
