@@ -1,0 +1,31 @@
+#pragma once
+// Binary texts of 64-bit doubles and the number-system cases of the recalculation.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Talsystem {
+
+// Fraction bit j (0..51) is the bit of weight 2^-(j+1) right after the leading 1.
+bool ErNegativ(double x);
+// The exponent field minus 1023.
+int32_t Eksponent(double x);
+// Fraction bit j of x, 0 or 1; 0 for j outside 0..51.
+int HentBit(int32_t j, double x);
+
+// The binary text of a finite double, with the trailing zeros of its fraction.
+std::string TitalTilTotal(double x);
+
+// Building a double from +0: the sign bit, the exponent (into an empty
+// exponent field) and fraction bits (j outside 0..51 is ignored).
+void SetjeForteikn(double& x);
+void SetjeEksponent(double& x, int32_t e);
+void SetjeBit(double& x, int32_t j);
+
+// The double of a binary text ("-", "0", "1", one "."); digits beyond the 53rd
+// significant one are cut off. Feil is set, and +0 returned, for any other
+// character, a second point or an exponent above 1023; below -1022 gives 0.
+double TotalTilTital(std::string_view Tekst, bool& Feil);
+
+}  // namespace Talsystem
