@@ -1,0 +1,121 @@
+#pragma once
+// A main window in a fresh working directory, with every language table
+// saved before the test and put back afterwards, since the tables are
+// global and no language load resets them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/brigdar.h"
+#include "app/ombrigd.h"
+#include "catalogue/einingslister.h"
+#include "catalogue/katalog.h"
+#include "platform/scratch_dir.h"
+
+namespace sprak_test {
+
+// The eight name forms of every catalogue record, by catalogue index.
+using AlleFormer = std::vector<std::array<std::string, 8>>;
+
+inline AlleFormer NamneformerNo() {
+    AlleFormer former(Kategori_Eining::AntalEiningar + 1);
+    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i)
+        for (int f = 1; f <= 8; ++f)
+            former[static_cast<size_t>(i)][static_cast<size_t>(f - 1)] =
+                Kategori_Eining::Einingar[static_cast<size_t>(i)].*Kategori_Eining::Namneform[f];
+    return former;
+}
+
+inline void SetjeNamneformer(const AlleFormer& former) {
+    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i)
+        for (int f = 1; f <= 8; ++f)
+            Kategori_Eining::Einingar[static_cast<size_t>(i)].*Kategori_Eining::Namneform[f] =
+                former[static_cast<size_t>(i)][static_cast<size_t>(f - 1)];
+}
+
+// Catalogue index of the unit with the id, found through the records themselves.
+inline int Indeks(int32_t id) {
+    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i)
+        if (Kategori_Eining::Einingar[static_cast<size_t>(i)].Id == id) return i;
+    ADD_FAILURE() << "no unit " << id;
+    return 0;
+}
+
+inline const Kategori_Eining::Einingsinformasjon& Eining(int32_t id) {
+    return Kategori_Eining::Einingar[static_cast<size_t>(Indeks(id))];
+}
+
+// Every language table as it stands.
+struct Tabellar {
+    std::array<std::string, Brigdar::AntalMeldingar> meldingar;
+    std::string feilTekst;
+    std::array<std::string, Kategori_Eining::AntalKategoriar> kategoriar;
+    std::array<std::string, Kategori_Eining::AntalLand> land;
+    AlleFormer former;
+    std::array<std::string, OmBrigd::AntalOmLinjer> omTekstar;
+    int32_t omBreidd = 0;
+    int32_t omHogd = 0;
+
+    static Tabellar No() {
+        return {Brigdar::Meldingar, Brigdar::FeilTekst, Kategori_Eining::Kategoriar, Kategori_Eining::Land,
+                NamneformerNo(),    OmBrigd::OmTekstar, OmBrigd::OmBreidd,           OmBrigd::OmHogd};
+    }
+    void Set() const {
+        Brigdar::Meldingar = meldingar;
+        Brigdar::FeilTekst = feilTekst;
+        Kategori_Eining::Kategoriar = kategoriar;
+        Kategori_Eining::Land = land;
+        SetjeNamneformer(former);
+        OmBrigd::OmTekstar = omTekstar;
+        OmBrigd::OmBreidd = omBreidd;
+        OmBrigd::OmHogd = omHogd;
+    }
+};
+
+// The lines joined with CR LF, each one ended.
+inline std::string Linjer(std::initializer_list<std::string_view> linjer) {
+    std::string tekst;
+    for (std::string_view linje : linjer) {
+        tekst.append(linje);
+        tekst.append("\r\n");
+    }
+    return tekst;
+}
+
+class SprakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Kategori_Eining::LagIdObjekt();
+        Kategori_Eining::ValdeLand = 1;
+        forUt = Tabellar::No();
+    }
+    void TearDown() override {
+        forUt.Set();
+        Kategori_Eining::ValdeLand = 1;
+    }
+
+    static void Skriv(const std::string& namn, std::string_view innhald) { testutil::writeBytes(namn, innhald); }
+
+    std::vector<std::string> KategoriPunkt() const {
+        std::vector<std::string> punkt;
+        for (int i = 0; i < vindauge.ComBoxKateg.count(); ++i) punkt.push_back(vindauge.ComBoxKateg.item(i));
+        return punkt;
+    }
+    std::vector<std::string> SprakPunkt() const {
+        std::vector<std::string> punkt;
+        for (int i = 0; i < vindauge.ComBoxSpra.count(); ++i) punkt.push_back(vindauge.ComBoxSpra.item(i));
+        return punkt;
+    }
+
+    testutil::ScratchDir mappe;
+    Tabellar forUt;
+    Brigdar::TFrmBrigdar vindauge;
+};
+
+}  // namespace sprak_test

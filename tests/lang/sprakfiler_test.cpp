@@ -1,0 +1,121 @@
+// The language files that ship with the program.
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lang/sprak.h"
+#include "sprak_fixture.h"
+
+namespace sprak_test {
+namespace {
+
+const std::string Mappe = VZ_SOURCE_DIR "/languages/";
+const std::string Engelsk = Mappe + "vidizozad_english.lng";
+const std::string Nynorsk = Mappe + "vidizozad_nynorsk.lng";
+
+// Marks every text a language file may supply, so that what it leaves out shows.
+const std::string Merke = "\x7F" "ikkje lese";
+
+void LesAlt(const std::string& fil) {
+    Sprak::LesMeldingar(fil);
+    Sprak::SetjeTekstar();
+    Sprak::LesKategoriar(fil);
+    Sprak::LesEiningar(fil);
+    Sprak::LesOm(fil);
+}
+
+std::set<int> IkkjeTommeFormer(const std::array<std::string, 8>& former) {
+    std::set<int> tal;
+    for (int f = 0; f < 8; ++f)
+        if (!former[static_cast<size_t>(f)].empty()) tal.insert(f + 1);
+    return tal;
+}
+
+// Every caption that the messages reach, in slot order.
+std::vector<std::string> Tekstar(Brigdar::TFrmBrigdar& v) {
+    std::vector<std::string> t = {
+        v.BtnOmBrigd.caption(),  v.CheBoxFleir.caption(), v.CheBoxKort.caption(), v.CheBoxPotens.caption(),
+        v.LblDesi.caption(),     v.LblEining.caption(),   v.LblFra.caption(),     v.EdtVerdi.editLabel().caption(),
+        v.LblKateg.caption(),    v.LblSpra.caption(),     v.LblTil.caption(),     v.EdtResultat.editLabel().caption(),
+        v.LblVis.caption(),      v.RdBtDesi.caption(),    v.RdBtStand.caption(),  v.LblLandVis.caption(),
+        v.CheBoxLand.caption(),  v.LblLokEin.caption(),   Brigdar::FeilTekst};
+    for (plat::CheckBox* boks : v.landBoksar()) t.push_back(boks->caption());
+    t.push_back(v.LblSort.caption());
+    t.push_back(v.CheBoxSortVerdi.caption());
+    return t;
+}
+
+class Sprakfiler : public SprakTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Sprakfiler, CoversEveryTextOfTheCatalogue) {
+    Brigdar::Meldingar.fill(Merke);
+    Kategori_Eining::Kategoriar.fill(Merke);
+    AlleFormer merka = forUt.former;
+    for (auto& former : merka) former.fill(Merke);
+    SetjeNamneformer(merka);
+
+    LesAlt(GetParam());
+
+    for (size_t k = 0; k < Brigdar::Meldingar.size(); ++k) EXPECT_NE(Brigdar::Meldingar[k], Merke) << "slot " << k;
+    for (size_t i = 0; i < Kategori_Eining::Kategoriar.size(); ++i) {
+        EXPECT_NE(Kategori_Eining::Kategoriar[i], Merke) << "category " << i;
+        EXPECT_FALSE(Kategori_Eining::Kategoriar[i].empty()) << "category " << i;
+    }
+    const AlleFormer lesne = NamneformerNo();
+    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i) {
+        const auto& former = lesne[static_cast<size_t>(i)];
+        const int32_t id = Kategori_Eining::Einingar[static_cast<size_t>(i)].Id;
+        EXPECT_NE(former[0], Merke) << "unit " << id << " has no entry";
+        EXPECT_EQ(IkkjeTommeFormer(former), IkkjeTommeFormer(forUt.former[static_cast<size_t>(i)])) << "unit " << id;
+    }
+}
+
+TEST_P(Sprakfiler, IsCp1252WithCrLf) {
+    const std::string innhald = testutil::readBytes(GetParam());
+    ASSERT_FALSE(innhald.empty());
+    EXPECT_FALSE(innhald.starts_with("\xEF\xBB\xBF"));
+    EXPECT_TRUE(innhald.ends_with("\r\n"));
+    for (size_t i = 0; i < innhald.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(innhald[i]);
+        if (c == '\n') EXPECT_TRUE(i > 0 && innhald[i - 1] == '\r') << "bare LF at byte " << i;
+        if (c == '\r') EXPECT_TRUE(i + 1 < innhald.size() && innhald[i + 1] == '\n') << "bare CR at byte " << i;
+        EXPECT_FALSE(c == 26 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) << "byte " << i;
+        // "Ã" before a continuation byte is how UTF-8 letters look in CP1252.
+        if (c == 0xC3 && i + 1 < innhald.size())
+            EXPECT_FALSE((static_cast<unsigned char>(innhald[i + 1]) & 0xC0) == 0x80) << "UTF-8 at byte " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sendt, Sprakfiler, ::testing::Values(Engelsk, Nynorsk),
+                         [](const auto& info) { return info.index == 0 ? std::string("English") : "Nynorsk"; });
+
+TEST_F(SprakTest, NynorskLeavesTheBuiltInTexts) {
+    const std::vector<std::string> designTekstar = Tekstar(vindauge);
+    LesAlt(Nynorsk);
+    EXPECT_EQ(Tekstar(vindauge), designTekstar);
+    EXPECT_EQ(Kategori_Eining::Kategoriar, forUt.kategoriar);
+    EXPECT_EQ(Kategori_Eining::Land, forUt.land);
+    EXPECT_EQ(NamneformerNo(), forUt.former);
+    EXPECT_EQ(OmBrigd::OmTekstar, forUt.omTekstar);
+    EXPECT_EQ(OmBrigd::OmBreidd, forUt.omBreidd);
+    EXPECT_EQ(OmBrigd::OmHogd, forUt.omHogd);
+    EXPECT_EQ(KategoriPunkt(), std::vector<std::string>(forUt.kategoriar.begin(), forUt.kategoriar.end()));
+}
+
+TEST_F(SprakTest, ShippedFilesAreFoundUnderTheirNames) {
+    for (const std::string& fil : {Engelsk, Nynorsk})
+        std::filesystem::copy_file(fil, std::filesystem::path(fil).filename());
+    Sprak::FinnSprak("Nynorsk");
+    EXPECT_EQ(SprakPunkt(), (std::vector<std::string>{"English", "Nynorsk"}));
+    EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), 1);
+    EXPECT_TRUE(vindauge.ComBoxSpra.enabled());
+    vindauge.ComBoxSpra.setItemIndex(0);
+    Sprak::ByttSprak();
+    EXPECT_EQ(Brigdar::Meldingar[0], "About Vidizozad");
+    EXPECT_EQ(vindauge.ComBoxKateg.item(0), "Area");
+}
+
+}  // namespace
+}  // namespace sprak_test

@@ -1,0 +1,237 @@
+// Finding the language files, choosing one and switching between them.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/filar.h"
+#include "lang/sprak.h"
+#include "platform/textfile.h"
+#include "sprak_fixture.h"
+
+namespace sprak_test {
+namespace {
+
+using Brigdar::Meldingar;
+using Strengar = std::vector<std::string>;
+
+// A complete small language: every text carries the tag.
+std::string Sprakfil(const std::string& namn, const std::string& merke) {
+    std::string t = Linjer({"[Language]", "Name=" + namn, "[Messages]"});
+    for (int k = 0; k < Brigdar::AntalMeldingar; ++k) t += "k=" + merke + "m" + std::to_string(k) + "\r\n";
+    t += "[Categories]\r\n";
+    for (int i = 0; i < Kategori_Eining::AntalKategoriar; ++i)
+        t += std::to_string(i) + " " + merke + "k" + std::to_string(i) + "\r\n";
+    t += Linjer({"[About]", "Width=300", "Height=200", merke + "om0", "[Units]", "3 " + merke + "km2,", "9 " + merke + "ha,"});
+    return t;
+}
+
+class Sprakval : public SprakTest {
+protected:
+    void SetUp() override {
+        SprakTest::SetUp();
+        vindauge.EdtVerdi.setText("1");
+    }
+    void Vel(int punkt) {
+        vindauge.ComBoxSpra.setItemIndex(punkt);
+        Sprak::ByttSprak();
+    }
+    Strengar FraTekstar() const {
+        Strengar tekstar;
+        for (int i = 0; i < vindauge.LstBoxFraEining.count(); ++i)
+            tekstar.push_back(vindauge.LstBoxFraEining.itemText(i));
+        return tekstar;
+    }
+    bool Lista(const std::string& tekst) const {
+        const Strengar t = FraTekstar();
+        return std::find(t.begin(), t.end(), tekst) != t.end();
+    }
+    // The language with this tag is the one loaded last.
+    void VentLasta(const std::string& merke) {
+        EXPECT_EQ(Meldingar[0], merke + "m0");
+        EXPECT_EQ(vindauge.BtnOmBrigd.caption(), merke + "m0");
+        EXPECT_EQ(Kategori_Eining::Kategoriar[13], merke + "k13");
+        EXPECT_EQ(vindauge.ComBoxKateg.count(), Kategori_Eining::AntalKategoriar);
+        EXPECT_EQ(Eining(3).Eintal, merke + "km2");
+        EXPECT_EQ(OmBrigd::OmTekstar[0], merke + "om0");
+        EXPECT_TRUE(Lista(merke + "km2")) << "the unit lists are refilled";
+    }
+    void VentIkkjeLasta() {
+        EXPECT_EQ(Meldingar, forUt.meldingar);
+        EXPECT_EQ(vindauge.ComBoxKateg.count(), 0);
+        EXPECT_EQ(vindauge.LstBoxFraEining.count(), 0);
+        EXPECT_EQ(Eining(3).Eintal, forUt.former[static_cast<size_t>(Indeks(3))][0]);
+    }
+};
+
+TEST_F(Sprakval, SavedLanguageIsSelectedAndLoaded) {
+    Skriv("vidizozad_english.lng", Sprakfil("English", "E"));
+    Skriv("vidizozad_nynorsk.lng", Sprakfil("Nynorsk", "N"));
+    Sprak::FinnSprak("Nynorsk");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"English", "Nynorsk"}));
+    EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), 1);
+    EXPECT_TRUE(vindauge.ComBoxSpra.enabled());
+    VentLasta("N");
+    EXPECT_EQ(OmBrigd::OmBreidd, 300);
+}
+
+TEST_F(Sprakval, UnmatchedSavedNameSelectsTheFirst) {
+    Skriv("vidizozad_a.lng", Sprakfil(" English", "A"));  // the blank belongs to the name
+    Skriv("vidizozad_b.lng", Sprakfil("Nynorsk", "B"));
+    for (const char* lagra : {"English", "nynorsk", "Nynorsk ", "", "Svensk"}) {
+        SCOPED_TRACE(lagra);
+        Sprak::FinnSprak(lagra);
+        EXPECT_EQ(SprakPunkt(), (Strengar{" English", "Nynorsk"}));
+        EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), 0);
+        VentLasta("A");
+    }
+}
+
+TEST_F(Sprakval, EqualNamesLoadTheFirstFile) {
+    Skriv("vidizozad_a.lng", Sprakfil("Dobbel", "A"));
+    Skriv("vidizozad_b.lng", Sprakfil("Dobbel", "B"));
+    Sprak::FinnSprak("Dobbel");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"Dobbel", "Dobbel"}));
+    EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), 0);
+    Vel(1);
+    VentLasta("A");
+}
+
+TEST_F(Sprakval, UnreadableMatchesGetNoItem) {
+    Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+    std::filesystem::create_directory("vidizozad_b.lng");
+    std::filesystem::create_symlink("finst_ikkje", "vidizozad_c.lng");
+    Skriv("vidizozad_d.lng", Linjer({"[Language]", "utan likskapsteikn", "[Messages]", "k=Dm0"}));
+    Skriv("vidizozad_e.lng", Linjer({"[Language]", "", "[Messages]"}));
+    Skriv("vidizozad_f.lng", Sprakfil("F", "F"));
+    Sprak::FinnSprak("F");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"A", "F"}));
+    EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), 1);
+    VentLasta("F");
+}
+
+TEST_F(Sprakval, OnlyMatchingNamesAreLanguageFiles) {
+    Skriv("vidizozad_a.lng.bak", Sprakfil("Bak", "X"));
+    Skriv("Vidizozad_a.lng", Sprakfil("Stor", "X"));
+    Skriv("vidizozad_a.LNG", Sprakfil("Stor", "X"));
+    Skriv("vidizozada.lng", Sprakfil("Utan", "X"));
+    Skriv("vidizozad_.lng", Sprakfil("Tom", "T"));
+    Sprak::FinnSprak("English");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"Tom"}));
+    VentLasta("T");
+}
+
+TEST_F(Sprakval, FileWithoutLanguageSectionFirstStopsTheListing) {
+    for (std::string utan : {Linjer({"[Messages]", "k=Xm0"}), Linjer({"[language]", "Name=X"}),
+                             std::string("[Language]"), Linjer({"k=Xm0", "[Language]"})}) {
+        SCOPED_TRACE(utan);
+        Skriv("vidizozad_0.lng", utan);
+        Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+        Sprak::FinnSprak("A");
+        EXPECT_EQ(vindauge.ComBoxSpra.count(), 0);
+        EXPECT_TRUE(vindauge.ComBoxSpra.enabled());
+        VentIkkjeLasta();
+    }
+}
+
+TEST_F(Sprakval, FileWithoutLanguageSectionLaterKeepsWhatWasListed) {
+    Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+    Skriv("vidizozad_b.lng", Linjer({"[Messages]", "k=Xm0"}));
+    Skriv("vidizozad_c.lng", Sprakfil("C", "C"));
+    Sprak::FinnSprak("A");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"A"}));
+    EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), 0);  // chosen while listing
+    VentIkkjeLasta();
+
+    Sprak::FinnSprak("C");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"A"}));
+    EXPECT_EQ(vindauge.ComBoxSpra.itemIndex(), -1);
+    VentIkkjeLasta();
+}
+
+TEST_F(Sprakval, SwitchStopsAtAFileWithoutLanguageSection) {
+    Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+    Skriv("vidizozad_c.lng", Sprakfil("C", "C"));
+    Sprak::FinnSprak("A");
+    Skriv("vidizozad_b.lng", Linjer({"[Messages]", "k=Xm0"}));
+    Vel(1);
+    VentLasta("A");
+    EXPECT_TRUE(vindauge.ComBoxSpra.enabled());
+    vindauge.ComBoxSpra.setEnabled(false);  // the search leaves the state as it finds it
+    Vel(1);
+    VentLasta("A");
+    EXPECT_FALSE(vindauge.ComBoxSpra.enabled());
+}
+
+TEST_F(Sprakval, VanishedFileDisablesTheChoice) {
+    Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+    Skriv("vidizozad_b.lng", Sprakfil("B", "B"));
+    Sprak::FinnSprak("A");
+    VentLasta("A");
+    std::filesystem::remove("vidizozad_a.lng");
+    Vel(1);
+    VentLasta("B");
+    EXPECT_TRUE(vindauge.ComBoxSpra.enabled());
+    Vel(0);
+    EXPECT_FALSE(vindauge.ComBoxSpra.enabled());
+    VentLasta("B");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"A", "B"}));
+}
+
+TEST_F(Sprakval, NoLanguageFileAtAll) {
+    Skriv("vidizozad.brg", Linjer({"1", "0", "1", "2", "English", "FALSE"}));
+    Sprak::FinnSprak("English");
+    EXPECT_EQ(vindauge.ComBoxSpra.count(), 0);
+    EXPECT_FALSE(vindauge.ComBoxSpra.enabled());
+    VentIkkjeLasta();
+}
+
+TEST_F(Sprakval, OnlyUnreadableFilesDisableTheChoice) {
+    std::filesystem::create_directory("vidizozad_a.lng");
+    Sprak::FinnSprak("English");
+    EXPECT_EQ(vindauge.ComBoxSpra.count(), 0);
+    EXPECT_FALSE(vindauge.ComBoxSpra.enabled());
+    VentIkkjeLasta();
+}
+
+TEST_F(Sprakval, TextsTheNewLanguageLacksKeepTheOldOnes) {
+    Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+    Skriv("vidizozad_b.lng", Linjer({"[Language]", "Name=B", "[Messages]", "k=Bm0", "k=Bm1", "[Units]", "9 Bha,"}));
+    Sprak::FinnSprak("A");
+    Vel(1);
+    EXPECT_EQ(Meldingar[0], "Bm0");
+    EXPECT_EQ(Meldingar[1], "Bm1");
+    EXPECT_EQ(Meldingar[18], "Am18");
+    EXPECT_EQ(Brigdar::FeilTekst, "Am18");
+    EXPECT_EQ(Kategori_Eining::Kategoriar[0], "Ak0");
+    EXPECT_EQ(Eining(3).Eintal, "Akm2");
+    EXPECT_EQ(Eining(9).Eintal, "Bha");
+    EXPECT_EQ(OmBrigd::OmTekstar[0], "Aom0");
+    EXPECT_TRUE(Lista("Akm2"));
+    EXPECT_TRUE(Lista("Bha"));
+}
+
+TEST_F(Sprakval, LoadRefillsWithTheNewCountryNamesAndSavedSelection) {
+    Skriv(Filar::OppsettFil, Linjer({"1", "0", "9", "3", "", "FALSE"}));
+    Skriv("vidizozad_a.lng", Sprakfil("A", "A"));
+    vindauge.CheBoxLand.setChecked(true);
+    Sprak::FinnSprak("A");
+    const auto& e = Eining(3);
+    std::string vent = "Akm2 (Am" + std::to_string(19 + e.Land1);
+    if (e.Land2 != 0) vent += ", Am" + std::to_string(19 + e.Land2);
+    vent += ")";
+    EXPECT_TRUE(Lista(vent)) << vent;
+    const auto& fra = vindauge.LstBoxFraEining;
+    ASSERT_GE(fra.itemIndex(), 0);
+    EXPECT_EQ(static_cast<Kategori_Eining::IdObject*>(fra.itemObject(fra.itemIndex()))->Id, 9);
+    // The recalculation after the refill saves the new language's name.
+    plat::TextFile oppsett;
+    ASSERT_TRUE(oppsett.openRead(Filar::OppsettFil));
+    std::string linje;
+    for (int i = 0; i < 5; ++i) oppsett.readLine(linje);
+    EXPECT_EQ(linje, "A");
+}
+
+}  // namespace
+}  // namespace sprak_test
