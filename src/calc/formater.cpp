@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "calc/rekning.h"
 #include "calc/siffer.h"
+#include "platform/saturate.h"
 
 namespace Rekning {
 
@@ -12,12 +12,6 @@ namespace {
 constexpr int32_t Breidd = 26;
 constexpr int32_t AutoDesimalar = 12;
 constexpr int32_t StandardTillegg = 9;
-
-int32_t MettaSum(int32_t a, int32_t b)
-{
-    const int64_t Sum = int64_t{a} + b;
-    return Sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(Sum);
-}
 
 // Standard form with d + 1 significant digits; with UtanDesimalar (d = 0) the
 // value is first rounded half up to one significant digit.
@@ -29,7 +23,7 @@ std::string Standardform(long double x, int32_t d, bool UtanDesimalar, bool Auto
         Detalj::RundAv(S, 1);
         Tekst = Detalj::Eksponentform(S, x < 0.0L, 2, 0);
     } else {
-        Tekst = TalTilTekst(x, MettaSum(d, StandardTillegg), -1);
+        Tekst = TalTilTekst(x, plat::saturatingAdd(d, StandardTillegg), -1);
     }
     FjernMellomrom(Tekst);
     KortEksponent(Tekst, UtanDesimalar, Auto);
@@ -77,8 +71,7 @@ void TelSiffer(int32_t& Tal, const std::string& Tekst)
         Sum += static_cast<int64_t>((Punkt == std::string::npos ? Tekst.size() : Punkt) - i);
     const size_t SisteIkkjeNull = Tekst.find_last_not_of('0');
     Sum -= static_cast<int64_t>(Tekst.size() - (SisteIkkjeNull == std::string::npos ? 0 : SisteIkkjeNull + 1));
-    Tal = static_cast<int32_t>(std::clamp<int64_t>(Sum, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
+    Tal = plat::saturate(Sum);
 }
 
 void KortEksponent(std::string& Tekst, bool UtanDesimalar, bool AutoDesimalar)

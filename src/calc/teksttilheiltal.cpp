@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <limits>
 
 #include "calc/rekning.h"
+#include "platform/saturate.h"
 
 namespace Rekning {
 
@@ -53,8 +53,7 @@ int32_t TekstTilHeiltal(std::string_view Tekst)
     // A minus sign counts only when the whole text was read.
     if (Minus && i == Tekst.size())
         Verdi = -Verdi;
-    return static_cast<int32_t>(std::clamp<int64_t>(Verdi, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return plat::saturate(Verdi);
 }
 
 }  // namespace Rekning

@@ -7,6 +7,16 @@
 
 namespace Talsystem {
 
+constexpr int32_t Totalssystemet = 1301;
+constexpr int32_t Titalssystemet = 1302;
+
+// The number-system case of the recalculation from unit FraId to unit TilId
+// for the value text of the main window, already read as Verdi: writes the
+// result field and, except for a binary text with a character above "1",
+// the settings file. Throws Rekning::Flyttalsoverflyt when Verdi lies beyond
+// the range of double on the way to a binary text.
+void ReknUtTalsystem(int32_t FraId, int32_t TilId, long double Verdi);
+
 // Fraction bit j (0..51) is the bit of weight 2^-(j+1) right after the leading 1.
 bool ErNegativ(double x);
 // The exponent field minus 1023.

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/brigdar.h"
+#include "calc/rekning.h"
+#include "files/filar.h"
+#include "numsys/talsystem.h"
+
+namespace Talsystem {
+
+namespace {
+
+// The error text of these cases, whatever the language.
+constexpr char FeilTekst[] = "Feil";
+
+void VisOgLagre(const std::string& Tekst)
+{
+    Brigdar::FrmBrigdar->EdtResultat.setText(Tekst);
+    Filar::LagreOppsett();
+}
+
+void TitalTilTotalTilfelle(long double Verdi)
+{
+    const double x = static_cast<double>(Verdi);
+    if (std::isinf(x))
+        throw Rekning::Flyttalsoverflyt();
+    std::string Tekst = TitalTilTotal(x);
+    Rekning::FjernSluttnullar(Tekst);
+    Rekning::FjernMellomrom(Tekst);
+    VisOgLagre(Tekst);
+}
+
+void SameTalsystem(bool Totalssystem)
+{
+    std::string Tekst = Brigdar::FrmBrigdar->EdtVerdi.text();
+    const auto OverEin = [](char c) { return static_cast<unsigned char>(c) > '1'; };
+    if (Totalssystem && std::any_of(Tekst.begin(), Tekst.end(), OverEin)) {
+        Brigdar::FrmBrigdar->EdtResultat.setText(FeilTekst);
+        return;
+    }
+    Rekning::FjernFramnullar(Tekst);
+    Rekning::FjernMellomrom(Tekst);
+    VisOgLagre(Tekst);
+}
+
+void TotalTilTitalTilfelle()
+{
+    bool Feil = false;
+    const double x = TotalTilTital(Brigdar::FrmBrigdar->EdtVerdi.text(), Feil);
+    // Decimal form with "Auto": at most 12 decimals without trailing zeros,
+    // and from 10^36 on the standard form, whose exponent stays whole.
+    VisOgLagre(Feil ? std::string(FeilTekst) : Rekning::FormaterResultat(x, true, "Auto"));
+}
+
+}  // namespace
+
+void ReknUtTalsystem(int32_t FraId, int32_t TilId, long double Verdi)
+{
+    const bool FraTotal = FraId == Totalssystemet;
+    const bool TilTotal = TilId == Totalssystemet;
+    if (FraTotal == TilTotal)
+        SameTalsystem(FraTotal);
+    else if (TilTotal)
+        TitalTilTotalTilfelle(Verdi);
+    else
+        TotalTilTitalTilfelle();
+}
+
+}  // namespace Talsystem
