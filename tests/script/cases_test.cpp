@@ -1,0 +1,123 @@
+// End-to-end cases: each tests/script/cases/NAME.vzs runs through the built
+// vidizozad-script in a fresh working directory, and its standard output,
+// exit status and files must be those of NAME.out.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/cp1252.h"
+#include "script_case.h"
+
+namespace scripttest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCaseDir = fs::path(VZ_SOURCE_DIR) / "tests" / "script" / "cases";
+const fs::path kProgram = fs::path(VZ_BINARY_DIR) / "src" / "script" / "vidizozad-script";
+
+std::vector<std::string> caseNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kCaseDir))
+        if (entry.path().extension() == ".vzs") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// A temporary folder holding the working directory of the run and its
+// redirected streams; removed afterwards.
+class RunDir {
+public:
+    RunDir() {
+        std::string pattern = (fs::temp_directory_path() / "vz-script-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        base_ = pattern;
+        fs::create_directory(work());
+    }
+    RunDir(const RunDir&) = delete;
+    RunDir& operator=(const RunDir&) = delete;
+    ~RunDir() {
+        std::error_code ignored;
+        fs::remove_all(base_, ignored);
+    }
+    fs::path work() const { return base_ / "work"; }
+    fs::path file(const char* name) const { return base_ / name; }
+
+private:
+    fs::path base_;
+};
+
+void prepare(const RunDir& dir, const CaseInput& input) {
+    for (const auto& name : input.copies)
+        fs::copy_file(fs::path(VZ_SOURCE_DIR) / "languages" / name, dir.work() / name);
+    for (const auto& file : input.files) writeFile(dir.work() / file.name, fileBytes(file.lines));
+    for (const auto& name : input.dirs) fs::create_directory(dir.work() / name);
+    writeFile(dir.file("stdin"), input.script);
+}
+
+int runProgram(const RunDir& dir) {
+    const std::string command = "cd '" + dir.work().string() + "' && '" + kProgram.string() + "' <'" +
+                                dir.file("stdin").string() + "' >'" + dir.file("stdout").string() + "' 2>'" +
+                                dir.file("stderr").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ScriptCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptCase, GivesTheExpectedOutputAndFiles) {
+    const fs::path vzs = kCaseDir / (GetParam() + ".vzs");
+    const fs::path out = kCaseDir / (GetParam() + ".out");
+    ASSERT_TRUE(fs::exists(out)) << "no expected output " << out;
+    ASSERT_TRUE(fs::exists(kProgram)) << "not built: " << kProgram;
+    const CaseInput input = readCaseInput(vzs);
+    const CaseExpectation expected = readCaseExpectation(out);
+
+    RunDir dir;
+    prepare(dir, input);
+    const int status = runProgram(dir);
+    const auto actual = splitLines(readFile(dir.file("stdout")));
+
+    EXPECT_EQ(actual, expected.stdoutLines) << vzs.string() << ": standard output differs (- expected, + actual):\n"
+                                            << lineDiff(expected.stdoutLines, actual)
+                                            << "standard error:\n" << readFile(dir.file("stderr"));
+    EXPECT_EQ(status, expected.exitStatus) << vzs.string() << ": exit status";
+    for (const auto& file : expected.files) {
+        const fs::path path = dir.work() / file.name;
+        ASSERT_TRUE(fs::exists(path)) << vzs.string() << ": " << file.name << " was not written";
+        const std::string bytes = readFile(path);
+        EXPECT_EQ(bytes, fileBytes(file.lines))
+            << vzs.string() << ": " << file.name << " differs (- expected, + actual; shown as UTF-8):\n"
+            << lineDiff(file.lines, splitLines(plat::cp1252ToUtf8(bytes)));
+    }
+    for (const auto& name : expected.absentFiles)
+        EXPECT_FALSE(fs::exists(dir.work() / name)) << vzs.string() << ": " << name << " should not exist";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptCase, ::testing::ValuesIn(caseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(
+                                 static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace scripttest

@@ -1,0 +1,57 @@
+#pragma once
+// An end-to-end case of vidizozad-script, read from two files:
+//
+// NAME.vzs: the script fed to standard input, with setup lines for the
+// working directory that are not fed to it:
+//   @copy FILE      copy languages/FILE of the source tree
+//   @file FILE      write FILE from the lines up to "@end" (UTF-8 lines,
+//                   written in CP1252, each ended by CR LF)
+//   @dir NAME       make a folder
+// Setup lines reach the program as blank lines, so line numbers agree.
+//
+// NAME.out: what the run must give, in sections:
+//   @@ exit N       the exit status
+//   @@ stdout       the standard output that follows, line by line
+//   @@ file FILE    the content that FILE must have afterwards (as for @file)
+//   @@ nofile FILE  FILE must not exist afterwards
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scripttest {
+
+struct FileContent {
+    std::string name;
+    std::vector<std::string> lines;  // UTF-8
+};
+
+struct CaseInput {
+    std::vector<std::string> copies;
+    std::vector<FileContent> files;
+    std::vector<std::string> dirs;
+    std::string script;
+};
+
+struct CaseExpectation {
+    int exitStatus = 0;
+    std::vector<std::string> stdoutLines;
+    std::vector<FileContent> files;
+    std::vector<std::string> absentFiles;
+};
+
+// Throw std::runtime_error on a malformed case file.
+CaseInput readCaseInput(const std::filesystem::path& path);
+CaseExpectation readCaseExpectation(const std::filesystem::path& path);
+
+// The bytes a FileContent stands for: CP1252, each line ended by CR LF.
+std::string fileBytes(const std::vector<std::string>& utf8Lines);
+
+// A line diff of expected against actual: " " both, "-" expected only,
+// "+" actual only; long runs of equal lines are shortened.
+std::string lineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+
+std::vector<std::string> splitLines(const std::string& text);
+
+}  // namespace scripttest

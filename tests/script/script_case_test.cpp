@@ -1,0 +1,51 @@
+// The reading of case files and the diff shown when a case fails.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "script_case.h"
+
+namespace scripttest {
+namespace {
+
+TEST(LineDiffTest, MarksMissingAndExtraLinesAndShortensEqualRuns) {
+    std::vector<std::string> expected, actual;
+    for (int i = 0; i < 20; ++i) expected.push_back("line " + std::to_string(i));
+    actual = expected;
+    actual[10] = "changed";
+    actual.push_back("extra");
+    EXPECT_EQ(lineDiff(expected, actual),
+              "  ... 7 equal lines\n  line 7\n  line 8\n  line 9\n+ changed\n- line 10\n  line 11\n  line 12\n"
+              "  line 13\n  ... 3 equal lines\n  line 17\n  line 18\n  line 19\n+ extra\n");
+    EXPECT_EQ(lineDiff({"a"}, {"a"}), "  ... 1 equal lines\n");
+}
+
+TEST(CaseFileTest, SetupLinesAreSeparatedFromTheScript) {
+    const auto path = std::filesystem::temp_directory_path() / "vz-case-file-test.vzs";
+    std::ofstream(path) << "@copy vidizozad_english.lng\n# note\n@file vidizozad.brg\n\xC3\xA5\n5\n@end\n"
+                           "@dir vidizozad_x.lng\ntype EdtVerdi  @x\n";
+    const CaseInput input = readCaseInput(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(input.copies, std::vector<std::string>{"vidizozad_english.lng"});
+    ASSERT_EQ(input.files.size(), 1u);
+    EXPECT_EQ(input.files[0].name, "vidizozad.brg");
+    EXPECT_EQ(fileBytes(input.files[0].lines), "\xE5\r\n5\r\n");
+    EXPECT_EQ(input.dirs, std::vector<std::string>{"vidizozad_x.lng"});
+    EXPECT_EQ(input.script, "\n# note\n\n\n\n\n\ntype EdtVerdi  @x\n");
+}
+
+TEST(CaseFileTest, ExpectationsHaveSections) {
+    const auto path = std::filesystem::temp_directory_path() / "vz-case-file-test.out";
+    std::ofstream(path) << "@@ exit 1\n@@ stdout\nerror line=1\n\n@@ file vidizozad.brg\n1\n@@ nofile x\n";
+    const CaseExpectation expected = readCaseExpectation(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(expected.exitStatus, 1);
+    EXPECT_EQ(expected.stdoutLines, (std::vector<std::string>{"error line=1", ""}));
+    ASSERT_EQ(expected.files.size(), 1u);
+    EXPECT_EQ(expected.files[0].lines, std::vector<std::string>{"1"});
+    EXPECT_EQ(expected.absentFiles, std::vector<std::string>{"x"});
+}
+
+}  // namespace
+}  // namespace scripttest
