@@ -1,0 +1,65 @@
+// Drop-down lists, editable or not. Choosing an item (mouse, keys, wheel) is
+// the user's selection; typing into an editable one is the user's text.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "gui/itemsync.h"
+#include "gui/mirrors.h"
+#include "gui/qtext.h"
+
+namespace gui {
+namespace {
+
+class ComboMirror : public ControlMirror {
+public:
+    ComboMirror(plat::ComboBox& box, QComboBox* view)
+        : ControlMirror(box, view),
+          box_(box),
+          view_(view),
+          items_({[view](int i, const QString& text) { view->insertItem(i, text); },
+                  [view](int from) {
+                      while (view->count() > from) view->removeItem(view->count() - 1);
+                  }}) {
+        QObject::connect(view_, &QComboBox::activated, view_, [this](int index) { chosen(index); });
+        if (!editable()) return;
+        view_->setEditable(true);
+        view_->setInsertPolicy(QComboBox::NoInsert);
+        view_->setCompleter(nullptr);
+        QObject::connect(view_->lineEdit(), &QLineEdit::textEdited, view_, [this](const QString& text) {
+            box_.userSetText(fromQt(text));
+            sync();
+        });
+    }
+
+protected:
+    void syncState() override {
+        items_.apply(box_.count(), [this](int i) -> const std::string& { return box_.item(i); });
+        view_->setCurrentIndex(box_.itemIndex());
+        if (!editable()) return;
+        const QSignalBlocker blocker(view_->lineEdit());
+        const QString text = toQt(box_.text());
+        if (view_->currentText() != text) view_->setEditText(text);
+    }
+
+private:
+    bool editable() const { return box_.style() == plat::ComboBox::Style::DropDown; }
+
+    // Enter in an editable box re-chooses the item its text already names;
+    // that is no new choice.
+    void chosen(int index) {
+        if (!(editable() && index == box_.itemIndex())) box_.userSelect(index);
+        sync();
+    }
+
+    plat::ComboBox& box_;
+    QComboBox* view_;
+    ItemSync items_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> mirrorComboBox(plat::ComboBox& box, QWidget* parent) {
+    return std::make_unique<ComboMirror>(box, new QComboBox(parent));
+}
+
+}  // namespace gui

@@ -1,0 +1,48 @@
+#include "gui/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+#include <cstdlib>
+
+#include "gui/qtext.h"
+
+namespace gui {
+namespace {
+
+constexpr const char* kWineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+// Faces tried, in order, when a font's own face is not installed.
+QStringList fallbacks(const QString& family) {
+    if (family == QLatin1String("Tahoma")) return {"DejaVu Sans", "Liberation Sans"};
+    return {"Liberation Sans", "DejaVu Sans"};
+}
+
+QString installedFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family)) return family;
+    for (const QString& candidate : fallbacks(family))
+        if (installed.contains(candidate)) return candidate;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+}  // namespace
+
+void loadFonts() { QFontDatabase::addApplicationFont(kWineSansSerif); }
+
+QFont qtFont(const plat::Font& font) {
+    QFont q(installedFamily(toQt(font.name)));
+    q.setStyleHint(QFont::SansSerif);
+    q.setPixelSize(font.height == 0 ? 11 : std::abs(font.height));
+    q.setBold(font.bold);
+    return q;
+}
+
+QFont windowFont() { return qtFont(plat::Font{}); }
+
+plat::TextMeasure labelMeasure() {
+    const QFontMetrics metrics(windowFont());
+    return [metrics](const std::string& text) { return metrics.horizontalAdvance(toQt(text)); };
+}
+
+}  // namespace gui

@@ -1,0 +1,24 @@
+#pragma once
+// The fonts of the forms. The classic dialog font comes from the Wine fonts
+// where they are installed; missing faces fall back to a similar sans serif.
+
+#include <QFont>
+
+#include "platform/controls.h"
+
+namespace gui {
+
+// Registers the bundled faces with Qt; call once after the QApplication exists.
+void loadFonts();
+
+// The Qt font for a platform font: a negative height is the character
+// height in pixels, a positive one the cell height.
+QFont qtFont(const plat::Font& font);
+
+// The forms' own font, "MS Sans Serif" at height -11.
+QFont windowFont();
+
+// Measures label captions in the window font.
+plat::TextMeasure labelMeasure();
+
+}  // namespace gui

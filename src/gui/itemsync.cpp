@@ -1,0 +1,34 @@
+#include "gui/itemsync.h"
+
+#include <algorithm>
+
+#include "gui/qtext.h"
+
+namespace gui {
+
+void ItemSync::apply(int count, const std::function<const std::string&(int)>& textAt) {
+    const size_t wanted = static_cast<size_t>(std::max(count, 0));
+    size_t same = 0;
+    while (same < std::min(wanted, shown_.size()) && shown_[same] == textAt(static_cast<int>(same))) ++same;
+    if (same == wanted && same == shown_.size()) return;
+    if (oneInsertedAt(same, wanted, textAt)) {
+        shown_.insert(shown_.begin() + static_cast<std::ptrdiff_t>(same), textAt(static_cast<int>(same)));
+        target_.insert(static_cast<int>(same), toQt(shown_[same]));
+        return;
+    }
+    target_.removeFrom(static_cast<int>(same));
+    shown_.resize(same);
+    for (size_t i = same; i < wanted; ++i) {
+        shown_.push_back(textAt(static_cast<int>(i)));
+        target_.insert(static_cast<int>(i), toQt(shown_.back()));
+    }
+}
+
+bool ItemSync::oneInsertedAt(size_t at, size_t count, const std::function<const std::string&(int)>& textAt) const {
+    if (count != shown_.size() + 1) return false;
+    for (size_t i = at; i < shown_.size(); ++i)
+        if (shown_[i] != textAt(static_cast<int>(i + 1))) return false;
+    return true;
+}
+
+}  // namespace gui

@@ -1,0 +1,58 @@
+// Labels and the icon image.
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "gui/mirrors.h"
+#include "gui/programicon.h"
+#include "gui/qtext.h"
+
+namespace gui {
+namespace {
+
+QLabel* newLabel(QWidget* parent) {
+    auto* view = new QLabel(parent);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return view;
+}
+
+class LabelMirror : public ControlMirror {
+public:
+    LabelMirror(plat::Label& label, QLabel* view) : ControlMirror(label, view), label_(label), view_(view) {
+        view_->setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    // The control measures its caption in the window font; a label in a
+    // font of its own is widened to its text so that nothing is cut off.
+    QRect bounds() const override {
+        QRect r = ControlMirror::bounds();
+        const int own = QFontMetrics(view_->font()).horizontalAdvance(toQt(label_.caption()));
+        if (own > r.width()) r.setWidth(own);
+        return r;
+    }
+    void syncState() override { view_->setText(toQt(label_.caption())); }
+
+private:
+    plat::Label& label_;
+    QLabel* view_;
+};
+
+class ImageMirror : public ControlMirror {
+public:
+    ImageMirror(plat::Control& image, QLabel* view) : ControlMirror(image, view) { view->setPixmap(iconPixmap(32)); }
+
+protected:
+    void syncState() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> mirrorLabel(plat::Label& label, QWidget* parent) {
+    return std::make_unique<LabelMirror>(label, newLabel(parent));
+}
+
+std::unique_ptr<ControlMirror> mirrorImage(plat::Control& image, QWidget* parent) {
+    return std::make_unique<ImageMirror>(image, newLabel(parent));
+}
+
+}  // namespace gui

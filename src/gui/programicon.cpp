@@ -1,0 +1,89 @@
+#include "gui/programicon.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace gui {
+namespace {
+
+// Everything is drawn on a 32 × 32 grid and scaled to the size asked for.
+constexpr qreal kGrid = 32.0;
+
+void drawTile(QPainter& p) {
+    QLinearGradient fill(0, 0, 0, kGrid);
+    fill.setColorAt(0, QColor(0x3A, 0x86, 0xC8));
+    fill.setColorAt(1, QColor(0x1B, 0x4F, 0x86));
+    p.setPen(QPen(QColor(0x12, 0x3A, 0x63), 1.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+}
+
+void drawRuler(QPainter& p) {
+    p.setPen(QPen(QColor(0x7A, 0x5C, 0x12), 1.0));
+    p.setBrush(QColor(0xF6, 0xD8, 0x6B));
+    p.drawRect(QRectF(4.5, 3.5, 23, 7));
+    for (int i = 0; i <= 6; ++i) {
+        const qreal x = 6.5 + 3.3 * i;
+        p.drawLine(QPointF(x, 3.5), QPointF(x, i % 2 == 0 ? 7.5 : 5.5));
+    }
+}
+
+void drawArrow(QPainter& p, qreal y, bool right) {
+    const qreal tip = right ? 27 : 5, tail = right ? 5 : 27, head = right ? -5 : 5;
+    QPainterPath arrow;
+    arrow.moveTo(tail, y);
+    arrow.lineTo(tip + head, y);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+    QPainterPath point;
+    point.moveTo(tip, y);
+    point.lineTo(tip + head, y - 3.5);
+    point.lineTo(tip + head, y + 3.5);
+    point.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(point);
+}
+
+void drawBalance(QPainter& p) {
+    const QColor metal(0xFF, 0xC8, 0x4A);
+    p.setPen(QPen(metal, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 22), QPointF(16, 28.5));
+    p.drawLine(QPointF(11, 28.5), QPointF(21, 28.5));
+    p.drawLine(QPointF(6, 22), QPointF(26, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(metal);
+    for (qreal x : {6.0, 26.0}) {
+        QPainterPath pan;
+        pan.moveTo(x - 4, 24);
+        pan.arcTo(QRectF(x - 4, 21.5, 8, 5), 180, 180);
+        pan.closeSubpath();
+        p.drawPath(pan);
+    }
+}
+
+}  // namespace
+
+QPixmap iconPixmap(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / kGrid, size / kGrid);
+    drawTile(p);
+    drawRuler(p);
+    drawArrow(p, 13.5, true);
+    drawArrow(p, 18.5, false);
+    drawBalance(p);
+    return pixmap;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(iconPixmap(size));
+    return icon;
+}
+
+}  // namespace gui
