@@ -7,11 +7,6 @@
 #include "platform/saturate.h"
 #include "platform/textfile.h"
 
-// TEMPORARY until calc/rekning.h declares it.
-namespace Rekning {
-void ReknUt();
-}
-
 namespace Kategori_Eining {
 
 uint16_t ValdeLand = 1;  // {0}, as the country check boxes start

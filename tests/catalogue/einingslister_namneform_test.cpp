@@ -120,7 +120,7 @@ TEST_F(EiningslisteTest, WithoutVisLandTheNameStandsAlone) {
 
 // One unit of the record with the id in square metres, rendered as the result field does.
 std::string Resultat(int32_t id) {
-    return Rekning::FormaterResultat(Kategori_Eining::Faktor(Kategori_Eining::FinnEining(id)), true, "Auto");
+    return Rekning::FormaterResultat(Kategori_Eining::Faktor(Kategori_Eining::FinnEining(id)));
 }
 
 TEST_F(EiningslisteTest, TheTwoKvadratfotUnitsShareATextButConvertWithTheirOwnConstants) {
