@@ -1,0 +1,61 @@
+// Counting words, temperature in kelvin, time in seconds, pressure in pascals.
+// Within a category the rows run from the largest unit to the smallest.
+
+#include "catalogue/einingsdata.h"
+
+namespace Kategori_Eining::data {
+
+namespace {
+
+// The fahrenheit zero point, 459.67 degrees below the kelvin zero: 459.67 x 5/9 K.
+constexpr long double FahrenheitTillegg = 459.67L * 5 / 9;
+
+constexpr Rad Rader[] = {
+    // Talord
+    {801, "storgross", 1728.0L},
+    {802, "barrel", 1000.0L, Eng},  // barrel of herrings, reckoned as 1000 fish
+    {803, "balle", 4800.0L},  // bale of paper: 10 ris of 480 sheets; true value, out of size order
+    {804, "ris", 480.0L},  // old ream: 20 bøker of 24 sheets
+    {805, "gross", 144.0L},
+    {806, "ol", 80.0L, Dan},  // Danish ol: 4 snese
+    {807, "keg", 60.0L, Eng},  // keg, reckoned as 60
+    {808, "skokk", 60.0L},
+    {809, "bok", 24.0L},  // book of writing paper: 24 sheets
+    {810, "snes", 20.0L},
+    {811, "dusin", 12.0L},
+    {812, "tylft", 12.0L},
+    {813, "deger", 10.0L},
+    {814, "one||||stk", 1.0L},
+    // Temperatur
+    {901, "celsius||||C", 1.0L, Int, 0, 273.15L},
+    {902, "kelvin||||K", 1.0L},
+    {903, "fahrenheit||||F", 5.0L / 9, Int, 0, FahrenheitTillegg},
+    {904, "réaumur||||R", 1.25L, Int, 0, 273.15L},
+    {905, "rankine", 5.0L / 9},
+    // Tid
+    {1001, "veke||veker||v", 604800.0L},
+    {1002, "døger||||d", 86400.0L},
+    {1003, "time||timar||h", 3600.0L},
+    {1004, "minutt||||min", 60.0L},
+    {1005, "sekund||||s", 1.0L},
+    {1006, "millisekund||||ms", 0.001L},
+    // Trykk
+    {1101, "atmosfære (standard)||||atm", 101325.0L},
+    {1102, "bar", 100000.0L},
+    {1103, "kilogram/kvadratcentimeter|kilogram/centimeter ²|||kg/kvadratcm|kg/cm ²", 98066.5L},
+    {1104, "atmosfære (teknisk)||||at", 98066.5L},
+    {1105, "pund/kvadrattomme|pund/tomme ²|||psi", 0.45359237L * 9.80665L / (0.0254L * 0.0254L)},
+    {1106, "kilopascal||||kPa", 1000.0L},
+    {1107, "torr", 101325.0L / 760},
+    {1108, "mmHg", 133.322387415L},  // true value, out of size order
+    {1109, "hektopascal||||hPa", 100.0L},
+    {1110, "millibar||||mbar", 100.0L},
+    {1111, "kilogram/kvadratmeter|kilogram/meter ²|||kg/kvadratm|kg/m ²", 9.80665L},
+    {1112, "pascal||||Pa", 1.0L},
+};
+
+}  // namespace
+
+std::span<const Rad> RaderTalordTilTrykk() { return Rader; }
+
+}  // namespace Kategori_Eining::data
