@@ -41,6 +41,17 @@ private:
     Widget* view_;
 };
 
+// The whole box of a check box or radio button takes the mouse, not only
+// its mark and its text.
+template <class Base>
+class WholeBox : public Base {
+public:
+    using Base::Base;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 template <class Widget, class Control>
 std::unique_ptr<ControlMirror> make(Control& control, QWidget* parent) {
     return std::make_unique<ButtonMirror<Widget, Control>>(control, new Widget(parent));
@@ -56,11 +67,11 @@ std::unique_ptr<ControlMirror> mirrorButton(plat::Button& button, QWidget* paren
 }
 
 std::unique_ptr<ControlMirror> mirrorCheckBox(plat::CheckBox& box, QWidget* parent) {
-    return make<QCheckBox>(box, parent);
+    return make<WholeBox<QCheckBox>>(box, parent);
 }
 
 std::unique_ptr<ControlMirror> mirrorRadioButton(plat::RadioButton& radio, QWidget* parent) {
-    return make<QRadioButton>(radio, parent);
+    return make<WholeBox<QRadioButton>>(radio, parent);
 }
 
 }  // namespace gui

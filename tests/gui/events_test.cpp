@@ -1,0 +1,292 @@
+// User actions on the real widgets reach the platform controls once each;
+// changes made from code show on the widgets and fire nothing twice.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "window_fixture.h"
+
+namespace {
+
+using EventsTest = WindowTest;
+
+// Types characters that have no key of their own.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QPoint rowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+void fillList(plat::ListBox& list, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) list.add(text, nullptr);
+}
+
+TEST_F(EventsTest, ClickOnCheckBoxTogglesItsControlOnce) {
+    int clicks = 0;
+    form.CheBoxLaNor.onClick = counter(clicks);
+    auto* box = widget<QCheckBox>("CheBoxLaNor");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form.CheBoxLaNor.checked());
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(form.CheBoxLaNor.checked());
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(EventsTest, ClickBesideAShortCaptionStillHitsTheBox) {
+    int clicks = 0;
+    form.CheBoxLand.onClick = counter(clicks);
+    QTest::mouseClick(widget<QCheckBox>("CheBoxLand"), Qt::LeftButton, {}, QPoint(125, 8));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form.CheBoxLand.checked());
+}
+
+TEST_F(EventsTest, SpaceTogglesTheFocusedCheckBox) {
+    int clicks = 0;
+    form.CheBoxKort.onClick = counter(clicks);
+    auto* box = widget<QCheckBox>("CheBoxKort");
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form.CheBoxKort.checked());
+}
+
+TEST_F(EventsTest, CheckBoxSetFromCodeShowsAndFiresOnlyThePlatformEvent) {
+    int clicks = 0;
+    form.CheBoxFleir.onClick = counter(clicks);
+    form.CheBoxFleir.setChecked(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(widget<QCheckBox>("CheBoxFleir")->isChecked());
+    form.CheBoxFleir.setChecked(true);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventsTest, TypingIntoTheValueFieldFiresOneChangePerKeystroke) {
+    int changes = 0;
+    form.EdtVerdi.onChange = counter(changes);
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    QTest::keyClicks(edit, "12.5");
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(form.EdtVerdi.text(), "12.5");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(form.EdtVerdi.text(), "12.");
+    EXPECT_EQ(edit->text(), "12.");
+}
+
+TEST_F(EventsTest, TypedTextReachesTheControlInCp1252) {
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    typeText(edit, QString::fromUtf8("å€"));
+    EXPECT_EQ(form.EdtVerdi.text(), "\xE5\x80");
+    typeText(edit, QString::fromUtf8("Ω"));  // not in CP1252
+    EXPECT_EQ(form.EdtVerdi.text(), "\xE5\x80?");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("å€?"));
+}
+
+TEST_F(EventsTest, TextSetFromCodeShowsAndFiresOnce) {
+    int changes = 0;
+    form.EdtResultat.onChange = counter(changes);
+    form.EdtResultat.setText("3,5 \xB2");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), QString::fromUtf8("3,5 ²"));
+}
+
+TEST_F(EventsTest, HandlerChangesShowOnOtherWidgets) {
+    form.EdtVerdi.onChange = [this](plat::Object*) { form.EdtResultat.setText("= " + form.EdtVerdi.text()); };
+    QTest::keyClicks(widget<QLineEdit>("EdtVerdi"), "42");
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "= 42");
+}
+
+TEST_F(EventsTest, ReadOnlyFieldIgnoresTyping) {
+    int changes = 0;
+    form.EdtResultat.onChange = counter(changes);
+    QTest::keyClicks(widget<QLineEdit>("EdtResultat"), "9");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(form.EdtResultat.text(), "");
+}
+
+TEST_F(EventsTest, RadioButtonFiresWhenItBecomesChecked) {
+    int desi = 0, stand = 0;
+    form.RdBtDesi.onClick = counter(desi);
+    form.RdBtStand.onClick = counter(stand);
+    QTest::mouseClick(widget<QRadioButton>("RdBtDesi"), Qt::LeftButton);
+    EXPECT_EQ(desi, 0);
+    EXPECT_TRUE(widget<QRadioButton>("RdBtDesi")->isChecked());
+    QTest::mouseClick(widget<QRadioButton>("RdBtStand"), Qt::LeftButton);
+    EXPECT_EQ(stand, 1);
+    EXPECT_TRUE(form.RdBtStand.checked());
+    EXPECT_FALSE(form.RdBtDesi.checked());
+    EXPECT_FALSE(widget<QRadioButton>("RdBtDesi")->isChecked());
+    form.RdBtDesi.setChecked(true);
+    EXPECT_EQ(desi, 1);
+    EXPECT_TRUE(widget<QRadioButton>("RdBtDesi")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("RdBtStand")->isChecked());
+}
+
+TEST_F(EventsTest, ButtonClickFiresOnce) {
+    int clicks = 0;
+    form.BtnOmBrigd.onClick = counter(clicks);
+    QTest::mouseClick(widget<QPushButton>("BtnOmBrigd"), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(widget<QPushButton>("BtnOmBrigd"), Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventsTest, ListShowsThePlatformOrderNeverItsOwn) {
+    fillList(form.LstBoxFraEining, {"meter", "Alen", "fot"});
+    auto* list = widget<QListWidget>("LstBoxFraEining");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "meter");
+    EXPECT_EQ(list->item(2)->text(), "fot");
+    form.LstBoxFraEining.setSorted(true);
+    EXPECT_EQ(list->item(0)->text(), "Alen");
+    EXPECT_EQ(list->item(1)->text(), "fot");
+    EXPECT_EQ(list->item(2)->text(), "meter");
+    form.LstBoxFraEining.add("kilometer \xB2", nullptr);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("kilometer ²"));
+    form.LstBoxFraEining.clear();
+    EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(EventsTest, SelectionFromCodeShowsAndFiresNothing) {
+    int clicks = 0;
+    form.LstBoxTilEining.onClick = counter(clicks);
+    fillList(form.LstBoxTilEining, {"a", "b", "c"});
+    form.LstBoxTilEining.setItemIndex(2);
+    auto* list = widget<QListWidget>("LstBoxTilEining");
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_TRUE(list->item(2)->isSelected());
+    form.LstBoxTilEining.setItemIndex(-1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventsTest, MouseSelectionInAListFiresItsClickOnce) {
+    int clicks = 0;
+    form.LstBoxFraEining.onClick = counter(clicks);
+    fillList(form.LstBoxFraEining, {"a", "b", "c"});
+    auto* list = widget<QListWidget>("LstBoxFraEining");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    // A click on the selected item is a selection too.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+}
+
+TEST_F(EventsTest, ArrowKeysInAListSelectAndFireTheClick) {
+    int clicks = 0;
+    form.LstBoxFraEining.onClick = counter(clicks);
+    fillList(form.LstBoxFraEining, {"a", "b", "c"});
+    form.LstBoxFraEining.setItemIndex(0);
+    auto* list = widget<QListWidget>("LstBoxFraEining");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 2);
+    QTest::keyClick(list, Qt::Key_Down);  // already at the end
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventsTest, ControlOrSpaceCannotLeaveAListWithoutSelection) {
+    fillList(form.LstBoxFraEining, {"a", "b"});
+    form.LstBoxFraEining.setItemIndex(1);
+    auto* list = widget<QListWidget>("LstBoxFraEining");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(list, 1));
+    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+}
+
+TEST_F(EventsTest, DropDownSelectionByKeyFiresTheChangeOnce) {
+    int changes = 0;
+    form.ComBoxKateg.onChange = counter(changes);
+    for (const char* name : {"Areal", "Datamengd", "Effekt"}) form.ComBoxKateg.add(name);
+    form.ComBoxKateg.setItemIndex(0);
+    auto* combo = widget<QComboBox>("ComBoxKateg");
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(changes, 0);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(form.ComBoxKateg.itemIndex(), 1);
+    EXPECT_EQ(form.ComBoxKateg.text(), "Datamengd");
+}
+
+TEST_F(EventsTest, DropDownFollowsRefillsFromCode) {
+    auto* combo = widget<QComboBox>("ComBoxSpra");
+    form.ComBoxSpra.add("English");
+    form.ComBoxSpra.add("Norsk");
+    form.ComBoxSpra.setItemIndex(1);
+    EXPECT_EQ(combo->currentText(), "Norsk");
+    form.ComBoxSpra.clear();
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    form.ComBoxSpra.setEnabled(false);
+    EXPECT_FALSE(combo->isEnabled());
+}
+
+TEST_F(EventsTest, TypingIntoTheDecimalsFiresOneChangePerKeystroke) {
+    int changes = 0;
+    form.ComBoxDesi.onChange = counter(changes);
+    auto* combo = widget<QComboBox>("ComBoxDesi");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "3");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(form.ComBoxDesi.text(), "3");
+    EXPECT_EQ(form.ComBoxDesi.itemIndex(), 4);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);  // names the item it already shows
+    EXPECT_EQ(changes, 1);
+    QTest::keyClicks(combo->lineEdit(), "0");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(form.ComBoxDesi.text(), "30");
+    EXPECT_EQ(form.ComBoxDesi.itemIndex(), -1);
+    EXPECT_EQ(combo->count(), 8);  // typed texts are never added as items
+}
+
+TEST_F(EventsTest, ChoosingADecimalsItemFiresTheChangeOnce) {
+    int changes = 0;
+    form.ComBoxDesi.onChange = counter(changes);
+    auto* combo = widget<QComboBox>("ComBoxDesi");
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(form.ComBoxDesi.itemIndex(), 1);
+    EXPECT_EQ(form.ComBoxDesi.text(), "0");
+    EXPECT_EQ(combo->currentText(), "0");
+}
+
+TEST_F(EventsTest, CaptionsSetFromCodeShowAndLabelsFitTheirText) {
+    form.LblKateg.setCaption("Category of units:");
+    auto* label = widget<QLabel>("LblKateg");
+    EXPECT_EQ(label->text(), "Category of units:");
+    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance("Category of units:"));
+    EXPECT_EQ(label->pos(), QPoint(15, 10));
+    form.EdtVerdi.setCaption("Value:");
+    const QLabel* caption = widget<QLabel>("EdtVerdi.EditLabel");
+    EXPECT_EQ(caption->text(), "Value:");
+    EXPECT_EQ(caption->geometry().right() + 1 + 6, 152);
+    form.CheBoxLaNor.setCaption("Norway");
+    EXPECT_EQ(widget<QCheckBox>("CheBoxLaNor")->text(), "Norway");
+    form.setCaption("Vidizozad \xE6");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Vidizozad æ"));
+}
+
+TEST_F(EventsTest, AnExceptionFromAHandlerIsShownAndTheWidgetKeepsUp) {
+    form.CheBoxLand.onClick = [](plat::Object*) { throw std::runtime_error("Overflow"); };
+    QTest::mouseClick(widget<QCheckBox>("CheBoxLand"), Qt::LeftButton);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Overflow.");
+    sink.messages.clear();
+    EXPECT_EQ(widget<QCheckBox>("CheBoxLand")->isChecked(), form.CheBoxLand.checked());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The GUI tests need a QApplication; they run offscreen unless told otherwise.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "gui/fonts.h"
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    gui::loadFonts();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

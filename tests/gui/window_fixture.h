@@ -1,0 +1,48 @@
+#pragma once
+// A bare main window (no start-up) mirrored by a shown FormWindow, with
+// every message of the application object recorded.
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "app/brigdar.h"
+#include "gui/fonts.h"
+#include "gui/formwindow.h"
+#include "platform/application.h"
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        plat::application().setMessageSink(&sink);
+        plat::setTextMeasure(gui::labelMeasure());
+        window = std::make_unique<gui::FormWindow>(form);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override {
+        window.reset();
+        plat::setTextMeasure(nullptr);
+        plat::application().setMessageSink(nullptr);
+        EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+    }
+
+    template <class W>
+    W* widget(const std::string& name) const {
+        auto* w = window->findChild<W*>(QString::fromStdString(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Counts the calls of an event.
+    static plat::Event counter(int& count) {
+        return [&count](plat::Object*) { ++count; };
+    }
+
+    plat::RecordingSink sink;
+    Brigdar::TFrmBrigdar form;
+    std::unique_ptr<gui::FormWindow> window;
+};
