@@ -39,7 +39,7 @@ TEST_F(Einingar_, FieldsBetweenCommas) {
         {" a, b", {"a"}},                                                 // text after the last comma is ignored
         {" a,b,c,d,e,f,g,h,i,j,", {"a", "b", "c", "d", "e", "f", "g", "h"}},  // at most eight
         {"\t a \t,\x01 b\x1F ,", {"a", "b"}},                            // blanks and control characters trimmed
-        {",,x,", {"", "", "x"}},
+        {" ,,x,", {"", "", "x"}},
         {"", {}},
     };
     for (const Tilfelle& t : tilfelle) {
@@ -58,7 +58,7 @@ TEST_F(Einingar_, OnlyTheNamedUnitChanges) {
 }
 
 TEST_F(Einingar_, BadEntriesAndUnknownIdsChangeNothing) {
-    Les(Linjer({"[Units]", "abc 3 x,", "0 x,", "48 x,", "1400 x,", "-3 x,", "3.0 x,", "[About]", "Width=300",
+    Les(Linjer({"[Units]", "abc 3 x,", "3,x,", "0 x,", "48 x,", "1400 x,", "-3 x,", "3.0 x,", "[About]", "Width=300",
                 "", "   "}));
     EXPECT_EQ(NamneformerNo(), forUt.former);
 }

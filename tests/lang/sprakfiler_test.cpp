@@ -50,6 +50,7 @@ std::vector<std::string> Tekstar(Brigdar::TFrmBrigdar& v) {
 class Sprakfiler : public SprakTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Sprakfiler, CoversEveryTextOfTheCatalogue) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(GetParam()));
     Brigdar::Meldingar.fill(Merke);
     Kategori_Eining::Kategoriar.fill(Merke);
     AlleFormer merka = forUt.former;
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Sendt, Sprakfiler, ::testing::Values(Engelsk, Nynorsk),
                          [](const auto& info) { return info.index == 0 ? std::string("English") : "Nynorsk"; });
 
 TEST_F(SprakTest, NynorskLeavesTheBuiltInTexts) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(Nynorsk));
     const std::vector<std::string> designTekstar = Tekstar(vindauge);
     LesAlt(Nynorsk);
     EXPECT_EQ(Tekstar(vindauge), designTekstar);
