@@ -7,8 +7,9 @@ namespace Kategori_Eining::data {
 
 namespace {
 
-// The fahrenheit zero point, 459.67 degrees below the kelvin zero: 459.67 x 5/9 K.
-constexpr long double FahrenheitTillegg = 459.67L * 5 / 9;
+// The fahrenheit zero point in kelvin, 459.67 x 5/9, taken from the freezing point
+// (273.15 K at 32 F) so that 0 and 100 celsius meet 32 and 212 fahrenheit.
+constexpr long double FahrenheitTillegg = 273.15L - 32 * (5.0L / 9);
 
 constexpr Rad Rader[] = {
     // Talord

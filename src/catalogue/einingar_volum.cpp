@@ -24,10 +24,10 @@ constexpr Rad Rader[] = {
     {1213, "tsjetvert", 209.912L, Rus},  // Russian chetvert: 8 chetveriks
     {1214, "tierce (eldre)", 42 * 4.54609L, Sto},  // tierce of 42 imperial gallons
     {1215, "koku", 240100.0L / 1331, Jap},  // Japanese koku, 100 sho
-    {1216, "barrel", 36 * 4.54609L, Eng},  // beer barrel: 36 gallons
+    {1216, "barrel||barrels||bbl", 36 * 4.54609L, Eng},  // beer barrel: 36 gallons
     {1217, "korntoppmål", 160.0L, Nor},  // Norwegian heaped barrel of grain: about 160 l
     {1218, "tierce (gamal)", 42 * 3.785411784L, Sto},  // tierce of 42 wine gallons
-    {1219, "barrel", 42 * 3.785411784L, USA},  // oil barrel: 42 US gallons
+    {1219, "barrel||barrels||bbl", 42 * 3.785411784L, USA},  // oil barrel: 42 US gallons
     {1220, "ame", 154.56L, Nor},  // Norwegian ame: 4 anker of 38.64 l
     {1221, "korntønne||korntønner", 139.12L, Nor, Dan},  // Dano-Norwegian korntønne: 139.12 l
     {1222, "runlet (ny)", 18 * 4.54609L, Eng},  // runlet of 18 imperial gallons

@@ -1,0 +1,203 @@
+// The shape of the catalogue: records, ids, categories, name forms and countries.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "katalog_test_hjelp.h"
+
+namespace {
+
+using namespace katalog_test;
+using Kategori_Eining::AntalEiningar;
+using Kategori_Eining::Einingar;
+using Kategori_Eining::Namneform;
+
+TEST(KatalogForm, CategoriesHoldContiguousIdRangesInOrder) {
+    const int antal[] = {47, 18, 12, 21, 11, 75, 69, 16, 14, 5, 6, 12, 93, 2};
+    int indeks = 1;
+    for (int kategori = 0; kategori < Kategori_Eining::AntalKategoriar; ++kategori) {
+        for (int ordenstal = 1; ordenstal <= antal[kategori]; ++ordenstal, ++indeks) {
+            ASSERT_LE(indeks, AntalEiningar);
+            EXPECT_EQ(Einingar[indeks].Id, kategori * 100 + ordenstal) << "index " << indeks;
+            EXPECT_EQ(Einingar[indeks].Kategori, Einingar[indeks].Id / 100) << "index " << indeks;
+        }
+    }
+    EXPECT_EQ(indeks - 1, AntalEiningar);
+    EXPECT_EQ(Einingar[48].Id, 101);
+    EXPECT_EQ(Einingar[400].Id, 1301);
+    EXPECT_EQ(Einingar[401].Id, 1302);
+}
+
+TEST(KatalogForm, CategoryAndCountryNamesAreTheBuiltInOnes) {
+    const char* kategoriar[] = {"Areal", "Data", "Effekt", "Energi", "Fart", "Lengd", "Masse",
+                                "Massetettleik", "Talord", "Temperatur", "Tid", "Trykk", "Volum",
+                                "Talsystem"};
+    for (int i = 0; i < Kategori_Eining::AntalKategoriar; ++i)
+        EXPECT_EQ(Kategori_Eining::Kategoriar[i], kategoriar[i]);
+    const char* land[] = {"Alle", "Internasjonal", "Danmark", "England", "Japan", "Kina", "Nederland",
+                          "Noreg", "Russland", "Spania", "Storbritannia", "Sverige", "USA"};
+    for (int i = 0; i < Kategori_Eining::AntalLand; ++i) EXPECT_EQ(Kategori_Eining::Land[i], land[i]);
+}
+
+// Bit f-1 set when form f is non-empty.
+unsigned Formmaske(const Kategori_Eining::Einingsinformasjon& e) {
+    unsigned maske = 0;
+    for (int form = 1; form <= 8; ++form)
+        if (!(e.*Namneform[form]).empty()) maske |= 1u << (form - 1);
+    return maske;
+}
+
+constexpr unsigned E = 1, EP = 2, F = 4, FP = 8, K = 16, KP = 32, KF = 64;
+
+TEST(KatalogForm, EveryRecordHasExactlyTheFormsOfItsCombination) {
+    const std::vector<std::pair<unsigned, std::vector<int32_t>>> kombinasjonar = {
+        {E | K, Idar({{9, 9}, {16, 16}, {19, 19}, {24, 24}, {102, 102}, {104, 104}, {106, 106},
+                      {108, 108}, {110, 110}, {112, 112}, {114, 114}, {116, 116}, {118, 118},
+                      {201, 203}, {205, 205}, {209, 212}, {302, 302}, {304, 304}, {307, 308},
+                      {311, 311}, {314, 316}, {318, 319}, {321, 321}, {402, 402}, {405, 407},
+                      {411, 411}, {501, 501}, {503, 503}, {522, 522}, {530, 530}, {539, 539},
+                      {547, 548}, {555, 555}, {567, 567}, {571, 571}, {573, 575}, {610, 610},
+                      {644, 644}, {650, 650}, {659, 659}, {668, 669}, {814, 814}, {901, 904},
+                      {1002, 1002}, {1004, 1006}, {1101, 1101}, {1104, 1104}, {1106, 1106},
+                      {1109, 1110}, {1112, 1112}, {1226, 1227}, {1240, 1240}, {1249, 1249},
+                      {1251, 1251}, {1254, 1254}, {1261, 1261}, {1266, 1266}, {1271, 1271},
+                      {1276, 1276}, {1279, 1280}, {1282, 1282}, {1285, 1285}, {1287, 1288},
+                      {1290, 1292}})},
+        {E | F, Idar({{560, 561}, {563, 563}, {632, 632}, {1221, 1221}, {1233, 1233}, {1242, 1242},
+                      {1248, 1248}, {1258, 1258}, {1274, 1274}})},
+        {E | F | K, Idar({{101, 101}, {103, 103}, {105, 105}, {107, 107}, {109, 109}, {111, 111},
+                          {113, 113}, {115, 115}, {117, 117}, {204, 204}, {206, 208}, {301, 301},
+                          {303, 303}, {305, 306}, {310, 310}, {312, 313}, {317, 317}, {404, 404},
+                          {520, 520}, {540, 540}, {1001, 1001}, {1003, 1003}, {1216, 1216},
+                          {1219, 1219}, {1284, 1284}, {1286, 1286}})},
+        {E | F | K | KF, Idar({{408, 410}})},
+        {E | EP, Idar({{7, 7}, {29, 30}, {34, 35}, {39, 39}})},
+        {E | EP | K, Idar({{1105, 1105}})},
+        {E | EP | K | KP, Idar({{3, 3}, {27, 27}, {32, 32}, {37, 38}, {40, 40}, {44, 44}, {46, 46},
+                                {701, 716}, {1103, 1103}, {1111, 1111}, {1206, 1206}, {1230, 1230},
+                                {1265, 1265}, {1289, 1289}, {1293, 1293}})},
+        {E | EP | F | FP, Idar({{41, 43}, {1283, 1283}})},
+        {E | EP | F | FP | K | KP, Idar({{2, 2}, {33, 33}, {1209, 1209}})},
+    };
+    const std::map<unsigned, size_t> venta_antal = {
+        {E, 223}, {E | K, 90}, {E | F, 10}, {E | F | K, 30}, {E | F | K | KF, 3}, {E | EP, 6},
+        {E | EP | K, 1}, {E | EP | K | KP, 31}, {E | EP | F | FP, 4}, {E | EP | F | FP | K | KP, 3}};
+
+    std::map<int32_t, unsigned> venta;
+    for (const auto& [maske, idar] : kombinasjonar)
+        for (int32_t id : idar) venta[id] = maske;
+    std::map<unsigned, size_t> antal;
+    for (int i = 1; i <= AntalEiningar; ++i) {
+        const auto& e = Einingar[i];
+        const auto it = venta.find(e.Id);
+        const unsigned maske = it == venta.end() ? E : it->second;
+        EXPECT_EQ(Formmaske(e), maske) << "id " << e.Id << " " << e.Eintal;
+        ++antal[Formmaske(e)];
+    }
+    EXPECT_EQ(antal, venta_antal);
+}
+
+TEST(KatalogForm, FormTextsShownAsExamples) {
+    struct Tilfelle {
+        int32_t id;
+        int form;
+        const char* tekst;
+    };
+    const Tilfelle tilfelle[] = {
+        {1, 1, "shih li"},
+        {2, 1, "kvadratmile"}, {2, 2, "mile ²"}, {2, 3, "kvadratmiles"}, {2, 4, "miles ²"},
+        {2, 5, "kvadratmi"}, {2, 6, "mi ²"},
+        {3, 1, "kvadratkilometer"}, {3, 2, "kilometer ²"}, {3, 5, "kvadratkm"}, {3, 6, "km ²"},
+        {7, 2, "furlong ²"}, {9, 5, "ha"},
+        {32, 2, "meter ²"},
+        {41, 1, "kvadrattomme"}, {41, 2, "tomme ²"}, {41, 3, "kvadrattommar"}, {41, 4, "tommar ²"},
+        {101, 3, "yottabytar"}, {101, 5, "YB"},
+        {306, 5, "kWh"},
+        {408, 1, "tomme/sekund"}, {409, 3, "tommar/sekund"}, {410, 5, "tomme/s"}, {409, 7, "tommar/s"},
+        {560, 3, "tommar"},
+        {701, 1, "kilogram/kubikkmillimeter"}, {701, 2, "kilogram/millimeter ³"},
+        {701, 5, "kg/kubikkmm"}, {701, 6, "kg/mm ³"},
+        {714, 2, "gram/meter ³"},
+        {1105, 1, "pund/kvadrattomme"}, {1105, 2, "pund/tomme ²"}, {1105, 5, "psi"},
+        {1230, 2, "fot ³"},
+        {1302, 1, "titalssystemet"},
+    };
+    for (const auto& t : tilfelle)
+        EXPECT_EQ(Post(t.id).*Namneform[t.form], cp(t.tekst)) << "id " << t.id << " form " << t.form;
+}
+
+TEST(KatalogForm, PowerAndLetterTextsAreHeldAsCp1252Bytes) {
+    EXPECT_EQ(Post(3).EintalPotens, "kilometer \xB2");
+    EXPECT_EQ(Post(1206).KortformPotens, "m \xB3");
+    EXPECT_EQ(Post(14).Eintal, "t\xF8nne land");
+    EXPECT_EQ(Post(575).Eintal, "\xE5ngstr\xF8m");
+    EXPECT_EQ(Post(667).Eintal, "\xE6s");
+    EXPECT_EQ(Post(904).Eintal, "r\xE9" "aumur");
+}
+
+TEST(KatalogForm, DataUnitShortFormsAndPlurals) {
+    const char* kort[] = {"YB", "Yb", "ZB", "Zb", "EB", "Eb", "PB", "Pb", "TB",
+                          "Tb", "GB", "Gb", "MB", "Mb", "kB", "kb", "B",  "b"};
+    const char* fleirtal[] = {"yottabytar", "zettabytar", "exabytar", "petabytar", "terabytar",
+                              "gigabytar",  "megabytar",  "kilobytar", "bytar"};
+    for (int i = 0; i < 18; ++i) {
+        const auto& e = Post(101 + i);
+        EXPECT_EQ(e.Kortform, kort[i]) << e.Id;
+        EXPECT_EQ(e.Fleirtal, i % 2 == 0 ? fleirtal[i / 2] : "") << e.Id;
+    }
+}
+
+TEST(KatalogForm, NoRecordCarriesAShortPluralPowerForm) {
+    for (int i = 1; i <= AntalEiningar; ++i) EXPECT_TRUE(Einingar[i].KortFleirtalPotens.empty());
+}
+
+TEST(KatalogForm, CountriesOfTheTaggedRecords) {
+    struct Merke {
+        uint8_t land1, land2;
+        std::vector<int32_t> idar;
+    };
+    const std::vector<Merke> merke = {
+        {2, 0, {14, 23, 511, 534, 543, 604, 621, 629, 636, 656, 660, 661, 806, 1234, 1243, 1268}},
+        {3, 0, {5, 7, 506, 527, 538, 546, 569, 608, 609, 614, 802, 807, 1201, 1216, 1222, 1224, 1233, 1252}},
+        {4, 0, {11, 21, 26, 31, 39, 517, 550, 613, 619, 641, 1215, 1231, 1232, 1259, 1275}},
+        {5, 0, {1, 4, 13, 36, 45, 505, 524, 525, 526, 533, 537, 559, 568, 570, 573, 618, 645, 646,
+                652, 662, 663, 1207, 1225, 1263, 1264}},
+        {6, 0, {10, 12, 25, 515, 523, 528, 562, 564, 607, 638, 642, 643, 665, 666, 1267, 1281}},
+        {7, 0, {17, 20, 22, 28, 30, 34, 37, 42, 206, 405, 507, 513, 518, 535, 544, 547, 556, 603, 605,
+                615, 626, 628, 630, 632, 633, 658, 667, 1202, 1203, 1208, 1217, 1220, 1228, 1236, 1239,
+                1241, 1242, 1244, 1245, 1250, 1258, 1269, 1273}},
+        {7, 2, {409, 531, 561, 637, 640, 1221, 1229, 1235, 1256}},
+        {7, 11, {509}},
+        {8, 0, {8, 29, 521, 532, 542, 549, 558, 565, 627, 635, 648, 1213, 1238, 1253, 1270, 1278}},
+        {9, 0, {510, 514, 516, 541, 551, 553, 566, 611, 612, 622, 657, 1247, 1257, 1272, 1277}},
+        {10, 0, {18, 504, 552, 554, 557, 601, 616, 617, 631, 639, 647, 651, 1204, 1209, 1210, 1211,
+                 1212, 1214, 1218, 1223, 1226, 1230, 1240, 1249, 1255, 1260, 1261, 1271, 1276, 1282,
+                 1283, 1284, 1286, 1288, 1291}},
+        {10, 12, {2, 16, 27, 33, 38, 43, 406, 410, 520, 529, 530, 536, 540, 548, 563, 1246}},
+        {11, 0, {15, 35, 41, 408, 508, 545, 560, 602, 606, 634, 649, 1237, 1248}},
+        {12, 0, {572, 620, 623, 625, 654, 1219, 1227, 1251, 1262, 1274, 1279, 1287, 1292}},
+    };
+    std::map<int32_t, std::pair<int, int>> venta;
+    for (const auto& m : merke)
+        for (int32_t id : m.idar) venta[id] = {m.land1, m.land2};
+    for (int i = 1; i <= AntalEiningar; ++i) {
+        const auto& e = Einingar[i];
+        const auto it = venta.find(e.Id);
+        const std::pair<int, int> land = it == venta.end() ? std::pair{1, 0} : it->second;
+        EXPECT_EQ(e.Land1, land.first) << "id " << e.Id;
+        EXPECT_EQ(e.Land2, land.second) << "id " << e.Id;
+    }
+}
+
+TEST(KatalogForm, NamesThatRepeatAreTheListedSeparateUnits) {
+    std::map<std::string, std::set<int32_t>> namn;
+    for (int i = 1; i <= AntalEiningar; ++i) namn[Einingar[i].Eintal].insert(Einingar[i].Id);
+    EXPECT_EQ(namn[cp("tønne land")], (std::set<int32_t>{14, 17}));
+    EXPECT_EQ(namn["alen"], (std::set<int32_t>{543, 544, 545}));
+    EXPECT_EQ(namn["kvadratfot"], (std::set<int32_t>{37, 38}));
+    EXPECT_NE(Post(37).Faktor, Post(38).Faktor);
+}
+
+}  // namespace
