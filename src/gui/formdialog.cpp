@@ -1,6 +1,7 @@
 #include "gui/formdialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include "gui/formwindow.h"
 #include "gui/qtext.h"
@@ -53,6 +54,9 @@ void FormDialog::closeEvent(QCloseEvent* event) {
 
 void FormDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The scroll bars were last fitted to the size of the previous showing.
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroll_, &fit);
     scroll_->ensureVisible(0, 0);
     if (QWidget* first = mirrors_->firstInTabOrder()) first->setFocus(Qt::OtherFocusReason);
 }

@@ -1,0 +1,155 @@
+// The about box as a real modal dialog: place, size, contents, scroll bars,
+// and the ways it closes.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+
+#include "app/brigdar.h"
+#include "app/ombrigd.h"
+#include "gui/hosts.h"
+#include "window_fixture.h"
+
+namespace {
+
+class AboutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        plat::application().setMessageSink(&sink);
+        plat::application().setModalHost(&host);
+        plat::setTextMeasure(gui::labelMeasure());
+        dialog = std::make_unique<gui::FormDialog>(about, nullptr);
+        host.add(dialog.get());
+        Brigdar::Meldingar[0] = "Om Vidizozad";
+    }
+
+    void TearDown() override {
+        dialog.reset();
+        plat::application().setModalHost(nullptr);
+        plat::application().setMessageSink(nullptr);
+        plat::setTextMeasure(nullptr);
+        Brigdar::Meldingar = savedMessages;
+        OmBrigd::OmTekstar = savedLines;
+        OmBrigd::OmBreidd = savedWidth;
+        OmBrigd::OmHogd = savedHeight;
+        EXPECT_TRUE(sink.messages.empty());
+    }
+
+    // Shows the box; `during` runs while it is up and must close it.
+    void showWhile(const std::function<void()>& during) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            during();
+            if (about.visible()) {
+                ADD_FAILURE() << "the about box is still open";
+                about.close();
+            }
+        });
+        about.VisOmBrigd();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(about.visible());
+        EXPECT_FALSE(dialog->isVisible());
+    }
+
+    template <class W>
+    W* widget(const char* name) const {
+        auto* w = qobject_cast<W*>(dialog->widget(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    const std::array<std::string, Brigdar::AntalMeldingar> savedMessages = Brigdar::Meldingar;
+    const std::array<std::string, OmBrigd::AntalOmLinjer> savedLines = OmBrigd::OmTekstar;
+    const int32_t savedWidth = OmBrigd::OmBreidd;
+    const int32_t savedHeight = OmBrigd::OmHogd;
+    plat::RecordingSink sink;
+    gui::DialogHost host;
+    OmBrigd::TFrmOmBrigd about;
+    std::unique_ptr<gui::FormDialog> dialog;
+};
+
+TEST_F(AboutTest, ShowsModallyAtItsPlaceWithItsLinesIconAndButton) {
+    showWhile([&] {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog.get());
+        EXPECT_EQ(dialog->size(), QSize(249 - plat::Form::kFrameWidth, 260 - plat::Form::kFrameHeight));
+        EXPECT_EQ(dialog->pos(), QPoint(584, 541));
+        EXPECT_EQ(dialog->windowTitle(), "Om Vidizozad");
+        EXPECT_EQ(widget<QLabel>("Label1")->text(), "Vidizozad 3.0");
+        EXPECT_EQ(widget<QLabel>("Label1")->pos(), QPoint(48, 8));
+        EXPECT_TRUE(widget<QLabel>("Label1")->font().bold());
+        EXPECT_EQ(widget<QLabel>("Label1")->font().pixelSize(), 13);
+        EXPECT_EQ(widget<QLabel>("Label17")->pos(), QPoint(48, 226));
+        EXPECT_EQ(widget<QLabel>("BrigdIco")->geometry(), QRect(8, 11, 33, 33));
+        EXPECT_FALSE(widget<QLabel>("BrigdIco")->pixmap().isNull());
+        EXPECT_EQ(widget<QPushButton>("BtnOK")->geometry(), QRect(88, 191, 65, 21));
+        QTest::mouseClick(widget<QPushButton>("BtnOK"), Qt::LeftButton);
+    });
+}
+
+TEST_F(AboutTest, EveryLabelShowsItsWholeLine) {
+    OmBrigd::OmTekstar[12] = "A rather long line of thanks that reaches far to the right";
+    showWhile([&] {
+        const QLabel* label = widget<QLabel>("Label13");
+        EXPECT_EQ(label->text(), QString::fromStdString(OmBrigd::OmTekstar[12]));
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        EXPECT_TRUE(dialog->scrollArea()->horizontalScrollBar()->isVisible());
+        about.close();
+    });
+}
+
+TEST_F(AboutTest, LinesBelowTheClientAreaBringAScrollBar) {
+    showWhile([&] {
+        EXPECT_TRUE(dialog->scrollArea()->verticalScrollBar()->isVisible());
+        about.close();
+    });
+    OmBrigd::OmBreidd = 600;
+    OmBrigd::OmHogd = 400;
+    showWhile([&] {
+        EXPECT_FALSE(dialog->scrollArea()->verticalScrollBar()->isVisible());
+        about.close();
+    });
+}
+
+TEST_F(AboutTest, SizeAndButtonFollowTheLanguage) {
+    OmBrigd::OmBreidd = 300;
+    OmBrigd::OmHogd = 200;
+    showWhile([&] {
+        EXPECT_EQ(dialog->size(), QSize(300 - plat::Form::kFrameWidth, 200 - plat::Form::kFrameHeight));
+        EXPECT_EQ(widget<QPushButton>("BtnOK")->geometry(), QRect(146 - 32, 166 - 35, 65, 21));
+        about.close();
+    });
+}
+
+TEST_F(AboutTest, OkHasTheFocusAndEnterCloses) {
+    showWhile([&] {
+        EXPECT_EQ(QApplication::focusWidget(), widget<QPushButton>("BtnOK"));
+        QTest::keyClick(widget<QPushButton>("BtnOK"), Qt::Key_Return);
+    });
+}
+
+TEST_F(AboutTest, EscapeDoesNothingAndTheCloseBoxClosesTheForm) {
+    showWhile([&] {
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_TRUE(about.visible());
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->close();
+        EXPECT_FALSE(about.visible());
+    });
+}
+
+TEST_F(AboutTest, ASecondShowingShowsTheNewTexts) {
+    showWhile([&] { about.close(); });
+    OmBrigd::OmTekstar[0] = "Vidizozad 3.1";
+    Brigdar::Meldingar[0] = "About Vidizozad";
+    showWhile([&] {
+        EXPECT_EQ(widget<QLabel>("Label1")->text(), "Vidizozad 3.1");
+        EXPECT_EQ(dialog->windowTitle(), "About Vidizozad");
+        about.close();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// Message boxes on screen, and the program's icon.
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "gui/hosts.h"
+#include "gui/programicon.h"
+
+namespace {
+
+TEST(MessageBoxSink, ShowsTitleTextAndIcon) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    gui::MessageBoxSink().showMessage("Vidizozad 3.1", "Flytetalsoverflyt i \xE5 rekne.", plat::MessageIcon::Error);
+    EXPECT_EQ(title, "Vidizozad 3.1");
+    EXPECT_EQ(text, QString::fromUtf8("Flytetalsoverflyt i å rekne."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(ProgramIcon, HoldsEverySizeAsARoundedTile) {
+    const QIcon icon = gui::programIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        const QImage image = icon.pixmap(size).toImage();
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;  // rounded corner
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+    }
+}
+
+}  // namespace
