@@ -53,12 +53,18 @@ void drawBalance(QPainter& p) {
     p.drawLine(QPointF(16, 22), QPointF(16, 28.5));
     p.drawLine(QPointF(11, 28.5), QPointF(21, 28.5));
     p.drawLine(QPointF(6, 22), QPointF(26, 22));
+    p.setPen(QPen(metal, 0.8));
+    for (qreal x : {6.0, 26.0}) {
+        p.drawLine(QPointF(x, 22), QPointF(x - 3.5, 25));
+        p.drawLine(QPointF(x, 22), QPointF(x + 3.5, 25));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(metal);
+    p.drawEllipse(QPointF(16, 22), 1.8, 1.8);
     for (qreal x : {6.0, 26.0}) {
         QPainterPath pan;
-        pan.moveTo(x - 4, 24);
-        pan.arcTo(QRectF(x - 4, 21.5, 8, 5), 180, 180);
+        pan.moveTo(x - 4, 25);
+        pan.arcTo(QRectF(x - 4, 22.5, 8, 5), 180, 180);
         pan.closeSubpath();
         p.drawPath(pan);
     }
