@@ -157,11 +157,12 @@ void Interpreter::pick(const Command& cmd) {
     if (target == nullptr) return;
     auto* combo = dynamic_cast<plat::ComboBox*>(target);
     auto* list = dynamic_cast<plat::ListBox*>(target);
-    if (combo == nullptr && list == nullptr) return fail(cmd, std::string(args[0]) + " has no items to pick");
+    if (combo == nullptr && list == nullptr) return fail(cmd, std::string(args[0]) + " is not a list or a drop-down");
     const int count = combo != nullptr ? combo->count() : list->count();
+    if (count == 0) return fail(cmd, std::string(args[0]) + " has no items");
     if (index < 0 || index >= count)
-        return fail(cmd, std::string(args[0]) + " has no item " + std::to_string(index) + " (it has " +
-                             std::to_string(count) + ")");
+        return fail(cmd, std::string(args[0]) + " has no item " + std::to_string(index) + " (items 0 to " +
+                             std::to_string(count - 1) + ")");
     if (combo != nullptr) combo->userSelect(index);
     else list->userSelect(index);
 }

@@ -110,12 +110,12 @@ TEST_F(InterpreterTest, PickOutsideTheItemsOrOnADisabledControlIsRefused) {
     EXPECT_EQ(main.ComBoxSpra.itemIndex(), -1);
     const auto lines = outputLines();
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_THAT(lines[0], HasSubstr("reason=\"ComBoxKateg has no item 0 (it has 0)\""));
-    EXPECT_THAT(lines[1], HasSubstr("reason=\"ComBoxSpra has no item 1 (it has 1)\""));
+    EXPECT_THAT(lines[0], HasSubstr("reason=\"ComBoxKateg has no items\""));
+    EXPECT_THAT(lines[1], HasSubstr("reason=\"ComBoxSpra has no item 1 (items 0 to 0)\""));
     EXPECT_THAT(lines[2], HasSubstr("has no item -1"));
     EXPECT_THAT(lines[3], HasSubstr("reason=\"usage: pick NAME N\""));
     EXPECT_THAT(lines[4], HasSubstr("reason=\"usage: pick NAME N\""));
-    EXPECT_THAT(lines[5], HasSubstr("reason=\"CheBoxKort has no items to pick\""));
+    EXPECT_THAT(lines[5], HasSubstr("reason=\"CheBoxKort is not a list or a drop-down\""));
     EXPECT_EQ(lines[6], "error line=1 command=\"pick ComBoxSpra 0\" reason=\"ComBoxSpra is disabled\"");
 }
 
