@@ -66,6 +66,7 @@ TFrmBrigdar::TFrmBrigdar()
     for (plat::CheckBox* box : landBoksar())
         if (box != &CheBoxLaAll) box->setTabOrder(order++);
     CheBoxLaAll.setTabOrder(26);
+    bindHendingar();
 }
 
 TFrmBrigdar::~TFrmBrigdar() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/brigdar.h"
+#include "app/los_hendingar.h"
 #include "app/ombrigd.h"
 #include "catalogue/einingslister.h"
 #include "catalogue/katalog.h"
@@ -91,6 +92,7 @@ inline std::string Linjer(std::initializer_list<std::string_view> linjer) {
 class SprakTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        app_test::LosHendingar(vindauge);
         Kategori_Eining::LagIdObjekt();
         Kategori_Eining::ValdeLand = 1;
         forUt = Tabellar::No();

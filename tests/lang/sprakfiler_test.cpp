@@ -80,12 +80,17 @@ TEST_P(Sprakfiler, IsCp1252WithCrLf) {
     EXPECT_TRUE(innhald.ends_with("\r\n"));
     for (size_t i = 0; i < innhald.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(innhald[i]);
-        if (c == '\n') EXPECT_TRUE(i > 0 && innhald[i - 1] == '\r') << "bare LF at byte " << i;
-        if (c == '\r') EXPECT_TRUE(i + 1 < innhald.size() && innhald[i + 1] == '\n') << "bare CR at byte " << i;
+        if (c == '\n') {
+            EXPECT_TRUE(i > 0 && innhald[i - 1] == '\r') << "bare LF at byte " << i;
+        }
+        if (c == '\r') {
+            EXPECT_TRUE(i + 1 < innhald.size() && innhald[i + 1] == '\n') << "bare CR at byte " << i;
+        }
         EXPECT_FALSE(c == 26 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) << "byte " << i;
         // "Ã" before a continuation byte is how UTF-8 letters look in CP1252.
-        if (c == 0xC3 && i + 1 < innhald.size())
+        if (c == 0xC3 && i + 1 < innhald.size()) {
             EXPECT_FALSE((static_cast<unsigned char>(innhald[i + 1]) & 0xC0) == 0x80) << "UTF-8 at byte " << i;
+        }
     }
 }
 
