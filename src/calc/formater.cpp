@@ -13,28 +13,31 @@ constexpr int32_t Breidd = 26;
 constexpr int32_t AutoDesimalar = 12;
 constexpr int32_t StandardTillegg = 9;
 
-// Standard form with d + 1 significant digits; with UtanDesimalar (d = 0) the
-// value is first rounded half up to one significant digit.
-std::string Standardform(long double x, int32_t d, bool UtanDesimalar, bool Auto)
+// Standard form with d + 1 significant digits into Tekst; with UtanDesimalar
+// (d = 0) the value is first rounded half up to one significant digit.
+void Standardform(std::string& Tekst, long double x, int32_t d, bool UtanDesimalar, bool Auto)
 {
-    std::string Tekst;
     if (UtanDesimalar && std::isfinite(x)) {
         Detalj::Sifferrekkje S = Detalj::SignifikanteSiffer(std::fabs(x));
         Detalj::RundAv(S, 1);
-        Tekst = Detalj::Eksponentform(S, x < 0.0L, 2, 0);
+        Detalj::Eksponentform(Tekst, S, x < 0.0L, 2, 0);
     } else {
-        Tekst = TalTilTekst(x, plat::saturatingAdd(d, StandardTillegg), -1);
+        Detalj::SkrivTal(Tekst, x, plat::saturatingAdd(d, StandardTillegg), -1);
     }
     FjernMellomrom(Tekst);
     KortEksponent(Tekst, UtanDesimalar, Auto);
-    return Tekst;
 }
 
+// The rendering with 12 decimals, which sets the digit count, and the
+// result share one string.
 std::string StandardformAuto(long double x)
 {
+    std::string Tekst;
+    Detalj::SkrivTal(Tekst, x, Breidd, AutoDesimalar);
     int32_t d = AutoDesimalar;
-    TelSiffer(d, TalTilTekst(x, Breidd, AutoDesimalar));
-    return Standardform(x, d, false, true);
+    TelSiffer(d, Tekst);
+    Standardform(Tekst, x, d, false, true);
+    return Tekst;
 }
 
 }  // namespace
@@ -46,7 +49,9 @@ std::string FormaterResultat(long double x, bool Desimalform, const std::string&
         if (Auto)
             return StandardformAuto(x);
         const int32_t d = TekstTilHeiltal(DesiTekst);
-        return Standardform(x, d, d == 0, false);
+        std::string Tekst;
+        Standardform(Tekst, x, d, d == 0, false);
+        return Tekst;
     }
     if (!Auto) {
         std::string Tekst = TalTilTekst(x, Breidd, TekstTilHeiltal(DesiTekst));
@@ -65,7 +70,7 @@ std::string FormaterResultat(long double x, bool Desimalform, const std::string&
 void TelSiffer(int32_t& Tal, const std::string& Tekst)
 {
     int64_t Sum = int64_t{Tal} - 1;
-    size_t i = Tekst.find_first_not_of(' ');
+    const size_t i = Tekst.find_first_not_of(' ');
     const size_t Punkt = Tekst.find('.', i == std::string::npos ? Tekst.size() : i);
     if (i != std::string::npos)
         Sum += static_cast<int64_t>((Punkt == std::string::npos ? Tekst.size() : Punkt) - i);

@@ -72,11 +72,15 @@ void RundAv(Sifferrekkje& S, int Behald)
     ++S.Eksponent;
 }
 
-std::string Eksponentform(const Sifferrekkje& S, bool Negativ, int n, int w)
+char* Felt(std::string& Ut, int Lengd, int w)
 {
-    const int Lengd = n + 8;
-    std::string Tekst(static_cast<size_t>(std::max(Lengd, w)), ' ');
-    char* p = Tekst.data() + (Tekst.size() - static_cast<size_t>(Lengd));
+    Ut.assign(static_cast<size_t>(std::max(Lengd, w)), ' ');
+    return Ut.data() + (Ut.size() - static_cast<size_t>(Lengd));
+}
+
+void Eksponentform(std::string& Ut, const Sifferrekkje& S, bool Negativ, int n, int w)
+{
+    char* p = Felt(Ut, n + 8, w);
     *p++ = Negativ ? '-' : ' ';
     *p++ = S.Ved(0);
     *p++ = '.';
@@ -87,7 +91,6 @@ std::string Eksponentform(const Sifferrekkje& S, bool Negativ, int n, int w)
     int Eksp = std::abs(S.Eksponent);
     for (int i = 3; i >= 0; --i, Eksp /= 10)
         p[i] = static_cast<char>('0' + Eksp % 10);
-    return Tekst;
 }
 
 bool ErForStorForFast(long double x)

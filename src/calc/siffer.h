@@ -2,6 +2,7 @@
 // Decimal digit strings of long double magnitudes, shared by the renderings.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace Rekning::Detalj {
@@ -25,10 +26,17 @@ Sifferrekkje SignifikanteSiffer(long double Storleik);
 // off; a carry out of the first digit makes it 1 and raises the exponent.
 void RundAv(Sifferrekkje& S, int Behald);
 
+// Fills Ut with spaces up to the larger of Lengd and w characters, keeping
+// its storage, and returns where a right-aligned text of Lengd characters starts.
+char* Felt(std::string& Ut, int Lengd, int w);
+
 // Exponent notation of x with n significant digits taken from S (the digits
-// of |x|): sign or space, d.ddd, "E", sign, four exponent digits, with
-// spaces on the left up to w characters.
-std::string Eksponentform(const Sifferrekkje& S, bool Negativ, int n, int w);
+// of |x|) into Ut: sign or space, d.ddd, "E", sign, four exponent digits,
+// with spaces on the left up to w characters.
+void Eksponentform(std::string& Ut, const Sifferrekkje& S, bool Negativ, int n, int w);
+
+// TalTilTekst into Ut, reusing its storage.
+void SkrivTal(std::string& Ut, long double x, int32_t w, int32_t d);
 
 // Whether |x| is 10^36 or more, where fixed notation gives way to exponent notation.
 bool ErForStorForFast(long double x);
