@@ -1,5 +1,6 @@
 #include "script_case.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
