@@ -47,9 +47,17 @@ void TotalTilTitalTilfelle()
 {
     bool Feil = false;
     const double x = TotalTilTital(Brigdar::FrmBrigdar->EdtVerdi.text(), Feil);
-    // Decimal form with "Auto": at most 12 decimals without trailing zeros,
-    // and from 10^36 on the standard form, whose exponent stays whole.
-    VisOgLagre(Feil ? std::string(FeilTekst) : Rekning::FormaterResultat(x, true, "Auto"));
+    if (Feil) {
+        VisOgLagre(FeilTekst);
+        return;
+    }
+    // At most 12 decimals without trailing zeros; from 10^36 on the exponent
+    // rendering with its 18 digits, whose exponent must keep its zeros.
+    std::string Tekst = Rekning::TalTilTekst(x, 26, 12);
+    if (Tekst.find('E') == std::string::npos)
+        Rekning::FjernSluttnullar(Tekst);
+    Rekning::FjernMellomrom(Tekst);
+    VisOgLagre(Tekst);
 }
 
 }  // namespace

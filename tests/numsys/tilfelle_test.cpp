@@ -108,11 +108,11 @@ TEST_F(TalsystemTest, BinaryToDecimal)
         {std::string(56, '1'), "72057594037927928"},
         {"0." + std::string(1021, '0') + "1", "0"},
         {"0." + std::string(1022, '0') + "1", "0"},
-        // From 10^36 on, standard form with "Auto".
-        {"1" + std::string(1023, '0'), "8.988465674312E+307"},
-        {"1" + std::string(132, '0'), "5.444517870735E+39"},
+        // From 10^36 on, the 18-digit exponent rendering, exponent whole.
+        {"1" + std::string(1023, '0'), "8.98846567431157954E+0307"},
+        {"1" + std::string(132, '0'), "5.44451787073501542E+0039"},
         {"1" + std::string(119, '0'), "664613997892457936000000000000000000"},
-        {"1" + std::string(120, '0'), "1.329227995785E+36"},
+        {"1" + std::string(120, '0'), "1.32922799578491587E+0036"},
         {"1" + std::string(1024, '0'), "Feil"},
         {"1e1", "Feil"},
     };
