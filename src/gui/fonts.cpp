@@ -1,5 +1,6 @@
 #include "gui/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -28,7 +29,10 @@ QString installedFamily(const QString& family) {
 
 }  // namespace
 
-void loadFonts() { QFontDatabase::addApplicationFont(kWineSansSerif); }
+void applyLook() {
+    QFontDatabase::addApplicationFont(kWineSansSerif);
+    QApplication::setStyle(QStringLiteral("Windows"));
+}
 
 QFont qtFont(const plat::Font& font) {
     QFont q(installedFamily(toQt(font.name)));

@@ -1,5 +1,5 @@
 #pragma once
-// The fonts of the forms. The classic dialog font comes from the Wine fonts
+// The look of the forms: the classic Windows style and the forms' fonts. The classic dialog font comes from the Wine fonts
 // where they are installed; missing faces fall back to a similar sans serif.
 
 #include <QFont>
@@ -8,8 +8,9 @@
 
 namespace gui {
 
-// Registers the bundled faces with Qt; call once after the QApplication exists.
-void loadFonts();
+// Registers the bundled faces with Qt and gives the application the classic
+// Windows look; call once after the QApplication exists.
+void applyLook();
 
 // The Qt font for a platform font: a negative height is the character
 // height in pixels, a positive one the cell height.

@@ -11,7 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    gui::loadFonts();
+    gui::applyLook();
     QApplication::setWindowIcon(gui::programIcon());
 
     gui::MessageBoxSink sink;

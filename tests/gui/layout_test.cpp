@@ -91,7 +91,6 @@ TEST_F(LayoutTest, LabelsAndImagesTakeNoFocus) {
 }
 
 TEST_F(LayoutTest, ResizingTheWindowResizesTheForm) {
-    form.onCreate = nullptr;
     form.create();
     int resizes = 0;
     form.onResize = counter(resizes);
@@ -103,7 +102,6 @@ TEST_F(LayoutTest, ResizingTheWindowResizesTheForm) {
 }
 
 TEST_F(LayoutTest, ControlsMovedByTheResizeEventMoveTheirWidgets) {
-    form.onCreate = nullptr;
     form.create();
     form.onResize = [this](plat::Object*) {
         form.EdtVerdi.setTop(254 + form.clientHeight() - 315);

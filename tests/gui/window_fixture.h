@@ -1,6 +1,7 @@
 #pragma once
-// A bare main window (no start-up) mirrored by a shown FormWindow, with
-// every message of the application object recorded.
+// A bare main window mirrored by a shown FormWindow: no start-up, and no
+// handlers but those a test binds. Every message of the application object
+// is recorded.
 
 #include <QApplication>
 #include <QTest>
@@ -16,6 +17,7 @@
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
+        unbindEvents();
         plat::application().setMessageSink(&sink);
         plat::setTextMeasure(gui::labelMeasure());
         window = std::make_unique<gui::FormWindow>(form);
@@ -35,6 +37,16 @@ protected:
         auto* w = window->findChild<W*>(QString::fromStdString(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+
+    void unbindEvents() {
+        form.onCreate = form.onResize = nullptr;
+        for (plat::Control* c : form.controls()) {
+            if (auto* button = dynamic_cast<plat::Button*>(c)) button->onClick = nullptr;
+            if (auto* edit = dynamic_cast<plat::Edit*>(c)) edit->onChange = nullptr;
+            if (auto* combo = dynamic_cast<plat::ComboBox*>(c)) combo->onChange = nullptr;
+            if (auto* list = dynamic_cast<plat::ListBox*>(c)) list->onClick = nullptr;
+        }
     }
 
     // Counts the calls of an event.
