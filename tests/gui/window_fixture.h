@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/brigdar.h"
+#include "app/los_hendingar.h"
 #include "gui/fonts.h"
 #include "gui/formwindow.h"
 #include "platform/application.h"
@@ -17,7 +18,7 @@
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        unbindEvents();
+        app_test::LosHendingar(form);
         plat::application().setMessageSink(&sink);
         plat::setTextMeasure(gui::labelMeasure());
         window = std::make_unique<gui::FormWindow>(form);
@@ -37,16 +38,6 @@ protected:
         auto* w = window->findChild<W*>(QString::fromStdString(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-
-    void unbindEvents() {
-        form.onCreate = form.onResize = nullptr;
-        for (plat::Control* c : form.controls()) {
-            if (auto* button = dynamic_cast<plat::Button*>(c)) button->onClick = nullptr;
-            if (auto* edit = dynamic_cast<plat::Edit*>(c)) edit->onChange = nullptr;
-            if (auto* combo = dynamic_cast<plat::ComboBox*>(c)) combo->onChange = nullptr;
-            if (auto* list = dynamic_cast<plat::ListBox*>(c)) list->onClick = nullptr;
-        }
     }
 
     // Counts the calls of an event.
