@@ -216,8 +216,10 @@ void TextFile::writeLine(std::string_view line) {
 }
 
 void TextFile::commit() {
-    // Synced before the rename, so the new name never shows unwritten content.
-    const bool written = writeAll(fd_, data_) && ::fsync(fd_) == 0;
+    // Written in full before the rename, so the name never shows a partial
+    // file. No fsync: the file is rewritten on every keystroke, and a flush to
+    // the disk each time would make typing lag.
+    const bool written = writeAll(fd_, data_);
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!written || !closed || ::rename(tempPath_.c_str(), targetPath_.c_str()) != 0)
