@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/brigdar.h"
+#include "app/los_hendingar.h"
 #include "catalogue/einingslister.h"
 #include "catalogue/katalog.h"
 #include "platform/cp1252.h"
@@ -61,22 +62,14 @@ protected:
     static void SetUpTestSuite() { Kategori_Eining::LagIdObjekt(); }
 
     EiningslisteTest() {
-        LosHendingar();
+        // Tests call the procedures themselves; a bound handler must not run in between.
+        app_test::LosHendingar(v);
         Kategori_Eining::ValdeLand = 1;
         Kategori_Eining::FyllKategoriar(0);
         v.EdtVerdi.setText("1");
     }
     ~EiningslisteTest() override { Kategori_Eining::ValdeLand = 1; }
 
-    // Tests call the procedures themselves; a bound handler must not run in between.
-    void LosHendingar() {
-        for (plat::Control* c : v.controls()) {
-            if (auto* knapp = dynamic_cast<plat::Button*>(c)) knapp->onClick = nullptr;
-            if (auto* felt = dynamic_cast<plat::Edit*>(c)) felt->onChange = nullptr;
-            if (auto* boks = dynamic_cast<plat::ComboBox*>(c)) boks->onChange = nullptr;
-            if (auto* liste = dynamic_cast<plat::ListBox*>(c)) liste->onClick = nullptr;
-        }
-    }
 
     void SetjeNamneform(bool kort, bool fleir, bool potens) {
         v.CheBoxKort.setChecked(kort);
