@@ -3,7 +3,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "gui/fonts.h"
+#include "gui/look.h"
 #include "gui/programicon.h"
 #include "gui/qtext.h"
 #include "platform/application.h"

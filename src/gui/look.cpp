@@ -1,4 +1,4 @@
-#include "gui/fonts.h"
+#include "gui/look.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "gui/fonts.h"
+#include "gui/look.h"
 #include "gui/formdialog.h"
 #include "gui/formwindow.h"
 #include "gui/hosts.h"

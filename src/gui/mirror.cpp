@@ -1,6 +1,6 @@
 #include "gui/mirror.h"
 
-#include "gui/fonts.h"
+#include "gui/look.h"
 #include "gui/mirrors.h"
 #include "gui/qtext.h"
 

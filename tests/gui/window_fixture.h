@@ -11,7 +11,7 @@
 
 #include "app/brigdar.h"
 #include "app/los_hendingar.h"
-#include "gui/fonts.h"
+#include "gui/look.h"
 #include "gui/formwindow.h"
 #include "platform/application.h"
 
