@@ -23,6 +23,7 @@ void Form::setCaption(const std::string& caption) {
 void Form::setMinSize(int width, int height) {
     minWidth_ = width;
     minHeight_ = height;
+    notify();
     setSize(this->width(), this->height());
 }
 
