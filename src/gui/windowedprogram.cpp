@@ -1,0 +1,38 @@
+#include "gui/windowedprogram.h"
+
+#include <QApplication>
+
+#include "app/program.h"
+#include "gui/formdialog.h"
+#include "gui/formwindow.h"
+#include "gui/hosts.h"
+#include "gui/look.h"
+#include "gui/programicon.h"
+#include "platform/application.h"
+
+namespace gui {
+
+int runVidizozad() {
+    applyLook();
+    QApplication::setWindowIcon(programIcon());
+
+    MessageBoxSink sink;
+    DialogHost host;
+    plat::application().setMessageSink(&sink);
+    plat::application().setModalHost(&host);
+    plat::setTextMeasure(labelMeasure());
+
+    // The start-up reads the language files and the settings file from the
+    // working directory.
+    Brigdar::Program program;
+    FormWindow mainWindow(program.hovudvindauge());
+    FormDialog about(program.omBoks(), &mainWindow);
+    host.add(&about);
+    mainWindow.show();
+    const int status = QApplication::exec();
+
+    plat::application().setModalHost(nullptr);
+    return status;
+}
+
+}  // namespace gui
