@@ -1,0 +1,12 @@
+// The windowed program, started exactly as vidizozad starts, that quits
+// after the first paint of its main window.
+#include <QApplication>
+
+#include "firstpaint.h"
+#include "gui/windowedprogram.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    bench::QuitAfterFirstPaint quit(app);
+    return gui::runVidizozad();
+}
