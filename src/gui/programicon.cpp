@@ -1,8 +1,12 @@
 #include "gui/programicon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace gui {
 namespace {
@@ -70,6 +74,29 @@ void drawBalance(QPainter& p) {
     }
 }
 
+// Draws each size when it is first asked for, not all of them up front: the
+// start-up needs few of them, if any.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(std::min(size.width(), size.height()), 1);
+        auto drawn = pixmaps_.find(side);
+        if (drawn == pixmaps_.end()) drawn = pixmaps_.insert(side, iconPixmap(side));
+        return *drawn;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    QHash<int, QPixmap> pixmaps_;
+};
+
 }  // namespace
 
 QPixmap iconPixmap(int size) {
@@ -86,10 +113,6 @@ QPixmap iconPixmap(int size) {
     return pixmap;
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(iconPixmap(size));
-    return icon;
-}
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 }  // namespace gui
