@@ -99,30 +99,27 @@ void Button::userClick() {
     application().guard([&] { fire(onClick, this); });
 }
 
-CheckBox::CheckBox(Form& owner, std::string name, int left, int top, int width, int height,
-                   std::string caption, bool checked)
-    : Button(owner, std::move(name), left, top, width, height, std::move(caption)), checked_(checked) {}
-
-void CheckBox::setChecked(bool on) {
-    if (on == checked_) return;
-    checked_ = on;
-    notify();
-    fire(onClick, this);
-}
-
-void CheckBox::userClick() {
-    application().guard([&] { setChecked(!checked_); });
-}
-
-RadioButton::RadioButton(Form& owner, std::string name, int left, int top, int width, int height,
+StateButton::StateButton(Form& owner, std::string name, int left, int top, int width, int height,
                          std::string caption, bool checked)
     : Button(owner, std::move(name), left, top, width, height, std::move(caption)), checked_(checked) {}
 
-void RadioButton::setChecked(bool on) {
-    if (on == checked_) return;
+bool StateButton::changeState(bool on) {
+    if (on == checked_) return false;
     checked_ = on;
     notify();
-    if (!on) return;
+    return true;
+}
+
+void CheckBox::setChecked(bool on) {
+    if (changeState(on)) fire(onClick, this);
+}
+
+void CheckBox::userClick() {
+    application().guard([&] { setChecked(!checked()); });
+}
+
+void RadioButton::setChecked(bool on) {
+    if (!changeState(on) || !on) return;
     for (Control* c : owner().controls()) {
         auto* other = dynamic_cast<RadioButton*>(c);
         if (other != nullptr && other != this) other->setChecked(false);

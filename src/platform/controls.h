@@ -134,29 +134,34 @@ private:
     std::string caption_;
 };
 
-class CheckBox : public Button {
+// A button with a checked state.
+class StateButton : public Button {
 public:
-    CheckBox(Form& owner, std::string name, int left, int top, int width, int height,
-             std::string caption, bool checked);
+    StateButton(Form& owner, std::string name, int left, int top, int width, int height,
+                std::string caption, bool checked);
     bool checked() const { return checked_; }
-    void setChecked(bool on);
-    void userClick() override;
+
+protected:
+    // Changes the state and tells the view; false when it was already so.
+    bool changeState(bool on);
 
 private:
     bool checked_;
 };
 
-// Radio buttons of one form form one group.
-class RadioButton : public Button {
+class CheckBox : public StateButton {
 public:
-    RadioButton(Form& owner, std::string name, int left, int top, int width, int height,
-                std::string caption, bool checked);
-    bool checked() const { return checked_; }
+    using StateButton::StateButton;
     void setChecked(bool on);
     void userClick() override;
+};
 
-private:
-    bool checked_;
+// Radio buttons of one form form one group.
+class RadioButton : public StateButton {
+public:
+    using StateButton::StateButton;
+    void setChecked(bool on);
+    void userClick() override;
 };
 
 class ComboBox : public Control {
