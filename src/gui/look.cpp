@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 #include <cstdlib>
 
@@ -19,12 +20,22 @@ QStringList fallbacks(const QString& family) {
     return {"Liberation Sans", "DejaVu Sans"};
 }
 
-QString installedFamily(const QString& family) {
+QString findInstalledFamily(const QString& family) {
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(family)) return family;
     for (const QString& candidate : fallbacks(family))
         if (installed.contains(candidate)) return candidate;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// Every control asks for its font, and listing the installed families is
+// slow, so each face is looked up once, after applyLook() has added the
+// bundled face.
+QString installedFamily(const QString& family) {
+    static QHash<QString, QString> found;
+    auto known = found.constFind(family);
+    if (known == found.constEnd()) known = found.insert(family, findInstalledFamily(family));
+    return *known;
 }
 
 }  // namespace
