@@ -97,10 +97,16 @@ void LeggTilEining(const std::string& tekst, int index, uint8_t kategori, plat::
 }
 
 void FyllEiningsliste(plat::ListBox& liste, uint8_t kategori) {
+    // A sorted list is filled unsorted and sorted once at the end: the sort is
+    // stable, so the order is that of inserting each unit in its place, without
+    // moving the items behind every insertion.
+    const bool sortert = liste.sorted();
+    liste.setSorted(false);
     liste.clear();
     const unsigned formbitar = ValdeFormbitar();
     for (int index = 1; index <= AntalEiningar; ++index)
         LeggTilEining(ValdNamneform(Einingar[static_cast<size_t>(index)], formbitar), index, kategori, liste);
+    liste.setSorted(sortert);
 }
 
 void FyllEiningar(int32_t fraId, int32_t tilId, bool flagg) {
