@@ -239,6 +239,15 @@ FIGURE(CategoryFloor);
 FIGURE(LanguageSwitch);
 FIGURE(LanguageFloor);
 
+// The first writes in a fresh folder are slower than the later ones; both
+// the keystroke and its floor start after them.
+void warmUp() {
+    for (int i = 0; i < 200; ++i) {
+        Rekning::ReknUt();
+        writeAndRename(settingsBytes());
+    }
+}
+
 // Shows the repetitions as Google Benchmark does and keeps their medians, in seconds.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -288,6 +297,7 @@ int main(int argc, char** argv) {
     plat::application().setMessageSink(&messages);
     Brigdar::Program program;
     setUpWindow();  // writes the settings file that the floors copy
+    warmUp();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
