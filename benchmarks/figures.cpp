@@ -251,14 +251,21 @@ void warmUp() {
 // Shows the repetitions as Google Benchmark does and keeps their medians, in seconds.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal.
+    MedianReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            {
+                const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime() / unit;
+                cpuMedians[run.run_name.function_name] = run.GetAdjustedCPUTime() / unit;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians;
+    std::map<std::string, double> medians;     // elapsed time
+    std::map<std::string, double> cpuMedians;  // processor time
 };
 
 struct Row {
@@ -268,7 +275,7 @@ struct Row {
     bench::Target target;
 };
 
-void printReport(const std::map<std::string, double>& medians) {
+void printTable(const std::map<std::string, double>& medians) {
     using Kind = bench::Target::Kind;
     const Row rows[] = {
         {"1 keystroke: ReknUt with the settings file", "Keystroke", "KeystrokeFloor", {Kind::Ratio, 1.5}},
@@ -277,7 +284,6 @@ void printReport(const std::map<std::string, double>& medians) {
         {"3 category change into Volum", "CategoryChange", "CategoryFloor", {Kind::Absolute, 150e-6}},
         {"4 language switch to English", "LanguageSwitch", "LanguageFloor", {Kind::Absolute, 2e-3}},
     };
-    std::printf("\nMedians of 10 repetitions; settings file of %zu bytes\n", settingsBytes().size());
     bench::printHead();
     for (const Row& row : rows) {
         const auto figure = medians.find(row.figure);
@@ -285,6 +291,15 @@ void printReport(const std::map<std::string, double>& medians) {
         if (figure == medians.end() || floor == medians.end()) continue;
         bench::printFigure({row.name, figure->second, floor->second, bench::Unit::Seconds, row.target});
     }
+}
+
+// The figures by elapsed time, as the user waits for them; then by processor
+// time, which leaves out the waits for the disk that the file writes cause.
+void printReport(const MedianReporter& reporter) {
+    std::printf("\nMedians of 10 repetitions, elapsed time; settings file of %zu bytes\n", settingsBytes().size());
+    printTable(reporter.medians);
+    std::printf("\nThe same, processor time\n");
+    printTable(reporter.cpuMedians);
 }
 
 }  // namespace
@@ -301,7 +316,7 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printReport(reporter.medians);
+    printReport(reporter);
     plat::application().setMessageSink(nullptr);
     return 0;
 }
