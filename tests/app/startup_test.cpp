@@ -112,6 +112,37 @@ TEST_F(ProgramTest, EmptySavedValueShowsTheErrorTextAndWritesNothing) {
     EXPECT_EQ(v.EdtResultat.text(), "Feil");
 }
 
+struct Oppstartskriving {
+    const char* kva;
+    std::string fil;
+    int skrivingar;
+    std::string etterpaa;  // the file after the start-up
+};
+
+// Each refill ends in a recalculation; only those that convert or find the
+// lists empty write the file.
+TEST_F(ProgramTest, StartUpWritesOnlyWhenTheValueConvertsOrTheListsAreEmpty) {
+    MedSprak();
+    const Oppstartskriving tilfelle[] = {
+        {"a value that does not parse, ordering by size", Linjer({"abc", "5", "522", "520", "Nynorsk", "TRUE"}), 0,
+         Linjer({"abc", "5", "522", "520", "Nynorsk", "TRUE"})},
+        {"a category outside 0..13: the language load, the refill and the value each write",
+         Linjer({"7", "20", "1", "2", "Nynorsk", "FALSE"}), 3, Linjer({"7", "-1", "-1", "0", "Nynorsk", "FALSE"})},
+        {"a category outside 0..13 and an empty value: the language load, the refill, the ordering",
+         Linjer({"", "20", "1", "2", "Nynorsk", "TRUE"}), 3, Linjer({"", "-1", "-1", "0", "Nynorsk", "TRUE"})},
+    };
+    for (const Oppstartskriving& t : tilfelle) {
+        SCOPED_TRACE(t.kva);
+        program.reset();
+        testutil::writeBytes(Filar::OppsettFil, t.fil);
+        auto& v = Start();
+        EXPECT_EQ(skrivingar.take(), t.skrivingar);
+        EXPECT_EQ(v.CheBoxSortVerdi.checked(), t.fil.ends_with("TRUE\r\n"));
+        EXPECT_EQ(v.EdtResultat.text(), "Feil");
+        EXPECT_EQ(Lagra(), t.etterpaa);
+    }
+}
+
 TEST_F(ProgramTest, SavedIdsOutsideTheCategorySelectTheFirstTwoUnits) {
     MedSprak();
     Oppsett({"3", "10", "1", "2", "Nynorsk", "FALSE"});
