@@ -15,12 +15,12 @@ std::array<std::string, AntalOmLinjer> OmTekstar = {
     "Opphavsrett (c) 2026",
     "Vidizozad-utviklarane",
     "",
-    "Fri programvare under MIT-lisensen",
+    "Fri programvare (MIT-lisens)",
     "",
     "E-post: post@vidizozad.no",
     "Nettstad: www.vidizozad.no",
     "",
-    "Takk til alle som har meldt feil og gjeve tips",
+    "Takk for feilmeldingar og tips",
 };
 
 namespace {

@@ -107,7 +107,7 @@ TEST_F(SprakfilNynorsk, AboutSection) {
     EXPECT_EQ(om[0], "Width=249");
     EXPECT_EQ(om[1], "Height=260");
     EXPECT_EQ(om[2], "Vidizozad 3.0");
-    EXPECT_EQ(om[14], "Takk til alle som har meldt feil og gjeve tips");
+    EXPECT_EQ(om[14], "Takk for feilmeldingar og tips");
     for (size_t i = 15; i < om.size(); ++i) EXPECT_EQ(om[i], "") << "about line " << i - 2;
 }
 
