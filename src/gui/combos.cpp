@@ -34,11 +34,19 @@ public:
 protected:
     void syncState() override {
         items_.apply(box_.count(), [this](int i) -> const std::string& { return box_.item(i); });
+        if (!editable()) {
+            view_->setCurrentIndex(box_.itemIndex());
+            return;
+        }
+        QLineEdit* edit = view_->lineEdit();
+        const QSignalBlocker blocker(edit);
+        const QString typed = edit->text();
+        const int cursor = edit->cursorPosition();
+        // Leaving an item empties the edit, so its text is put back after.
         view_->setCurrentIndex(box_.itemIndex());
-        if (!editable()) return;
-        const QSignalBlocker blocker(view_->lineEdit());
         const QString text = toQt(box_.text());
         if (view_->currentText() != text) view_->setEditText(text);
+        if (text == typed) edit->setCursorPosition(cursor);
     }
 
 private:
