@@ -254,6 +254,20 @@ TEST_F(EventsTest, TypingIntoTheDecimalsFiresOneChangePerKeystroke) {
     EXPECT_EQ(combo->count(), 8);  // typed texts are never added as items
 }
 
+// A typed text that names no item leaves the box with no item; showing that
+// must not move the cursor away from where the user is typing.
+TEST_F(EventsTest, TypingInsideTheDecimalsTextKeepsTheCursor) {
+    auto* edit = widget<QComboBox>("ComBoxDesi")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClicks(edit, "05");
+    EXPECT_EQ(form.ComBoxDesi.text(), "1052");
+    EXPECT_EQ(form.ComBoxDesi.itemIndex(), -1);
+    EXPECT_EQ(edit->text(), "1052");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+}
+
 TEST_F(EventsTest, ChoosingADecimalsItemFiresTheChangeOnce) {
     int changes = 0;
     form.ComBoxDesi.onChange = counter(changes);
