@@ -39,7 +39,7 @@ constexpr Rad Rader[] = {
     {1228, "fjerding", 139.12L / 4, Nor},  // Norwegian fjerding, 1/4 tønne
     {1229, "kvarter", 32.85L, Nor, Dan},  // Dano-Norwegian kvarter, 1/4 beer tønne of 131.4 l
     {1230, "kubikkfot|fot ³|||kubikkft|ft ³", 28.316846592L, Sto},
-    {1231, "shaku", 1000000.0L / 35937, Jap},  // Japanese cubic shaku, (10/33 m)³
+    {1231, "shaku", 24.01L / 1331, Jap},  // Japanese shaku (volume), 1/10 gô: 18.04 ml; true value, out of size order
     {1232, "to", 24010.0L / 1331, Jap},  // Japanese to, 10 sho of 2401/1331 l
     {1233, "dish||dishar", 14 * 0.5506104713575L, Eng},  // dish of lead ore: 14 Winchester pints; true value, out of size order
     {1234, "skeppe", 139.12L / 8, Dan},  // Danish skæppe, 1/8 tønde

@@ -27,6 +27,31 @@ TEST(KatalogFaktor, GivenConstantsAreExact) {
     for (const auto& [id, verdi] : verdiar) EXPECT_EQ(Post(id).Faktor, verdi) << "id " << id;
 }
 
+// Published values of historical and regional units, in the category's base unit
+// (m², m, g, l); a factor may differ from its reference by half a percent at most.
+TEST(KatalogFaktor, HistoricalUnitsMatchPublishedValues) {
+    const std::pair<int32_t, long double> referansar[] = {
+        // Areal: Japanese cho, tan, se, tsubo; Russian desyatina; Swedish tunnland
+        {11, 9917.0L}, {21, 991.7L}, {26, 99.17L}, {31, 3.3058L}, {8, 10925.0L}, {15, 4936.4L},
+        // Lengd: Norwegian mil, Swedish mil, Danish mil, Japanese ri, verst, Qing li,
+        // market li, sazhen, Castilian vara, arshin, shaku, vershok, market cun
+        {507, 11295.0L}, {508, 10688.0L}, {511, 7532.5L}, {517, 3927.0L}, {521, 1066.8L},
+        {525, 576.0L}, {526, 500.0L}, {532, 2.1336L}, {541, 0.8359L}, {542, 0.7112L},
+        {550, 0.30303L}, {558, 0.04445L}, {559, 0.03333L},
+        // Masse: Norwegian skippund, pud, funt, market jin and liang, market dan, kan,
+        // Castilian quintal and tonelada, Danish lispund of 1839
+        {615, 159488.0L}, {627, 16380.0L}, {648, 409.5L}, {646, 500.0L}, {652, 50.0L},
+        {620, 50000.0L}, {641, 3750.0L}, {622, 46009.0L}, {612, 920186.0L}, {636, 8000.0L},
+        // Volum: koku, to, sho, gô and shaku of Japan; chetvert, vedro, garnets,
+        // butylka and charka of Russia
+        {1215, 180.39L}, {1232, 18.039L}, {1259, 1.8039L}, {1275, 0.18039L}, {1231, 0.018039L},
+        {1213, 209.9L}, {1238, 12.3L}, {1253, 3.28L}, {1270, 0.615L}, {1278, 0.123L},
+    };
+    for (const auto& [id, verdi] : referansar) {
+        EXPECT_NEAR(Post(id).Faktor / verdi, 1.0L, 0.005L) << "id " << id << " " << Post(id).Eintal;
+    }
+}
+
 TEST(KatalogFaktor, DataUnitsArePowersOfTwo) {
     for (int i = 0; i < 9; ++i) {
         const int k = 8 - i;
@@ -91,6 +116,7 @@ const std::map<int32_t, std::string> Unntak = {
     {662, "Chinese li is 1/1000 liang; its place above the fen fits ten times more"},
     {803, "bale of 10 ris is 4800; larger than the storgross at the top"},
     {1108, "conventional mmHg, 133.322387 Pa, is a little more than the torr above it"},
+    {1231, "Japanese shaku is 1/10 go, 18 ml; its place above the to fits the cubic shaku of 27.8 l"},
     {1233, "dish of lead ore is about 7.7 l; its place fits about 17.5 l"},
     {1239, "storfamn is about 4.4 cubic metres; its place fits that many litres"},
     {1246, "Petrograd standard is 165 cubic feet, 4.67 cubic metres; its place fits litres"},
