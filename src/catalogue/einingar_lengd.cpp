@@ -46,7 +46,7 @@ constexpr Rad Rader[] = {
     {535, "famn", 3 * 0.6275L, Nor},  // Norwegian famn: 3 alen
     {536, "fathom", 1.8288L, Sto, USA},
     {537, "pu", 5.0L / 3, Kin},  // Chinese bu (pace) of 5 market chi
-    {538, "ell", 1.143L, Eng},
+    {538, "ell", 1.143L, Eng},  // English ell: 45 inches
     {539, "meter||||m", 1.0L},
     {540, "yard||yards||yd", 0.9144L, Sto, USA},
     {541, "vara", 0.835905L, Spa},  // Castilian vara of Burgos: 0.835905 m
@@ -54,18 +54,18 @@ constexpr Rad Rader[] = {
     {543, "alen", 0.6277L, Dan},  // Danish alen: 0.6277 m
     {544, "alen", 0.6275L, Nor},  // Norwegian alen of 1824: 0.6275 m
     {545, "alen", 0.5938L, Sve},  // Swedish aln of 1739: 0.5938 m
-    {546, "cubit", 0.4572L, Eng},
+    {546, "cubit", 0.4572L, Eng},  // English cubit: 18 inches
     {547, "fot||||ft", 0.31375L, Nor},  // Norwegian fot, half an alen
     {548, "fot||||ft", 0.3048L, Sto, USA},
     {549, "fut", 0.3048L, Rus},
     {550, "shaku", 10.0L / 33, Jap},
     {551, "pié", 0.835905L / 3, Spa},  // Castilian pie, a third vara
-    {552, "span", 0.2286L, Sto},
+    {552, "span", 0.2286L, Sto},  // span: 9 inches
     {553, "palmo", 0.835905L / 4, Spa},  // Castilian palmo, a quarter vara
-    {554, "hand", 0.1016L, Sto},
+    {554, "hand", 0.1016L, Sto},  // hand: 4 inches
     {555, "desimeter||||dm", 0.1L},
     {556, "palm", 0.31375L / 4, Nor},  // Norwegian palme, 3 tommer
-    {557, "palm", 0.0762L, Sto},
+    {557, "palm", 0.0762L, Sto},  // palm: 3 inches
     {558, "vertsjok", 0.04445L, Rus},
     {559, "cun", 1.0L / 30, Kin},
     {560, "tomme||tommar", 0.02969L, Sve},  // Swedish decimal tum of 1855: 0.02969 m
@@ -77,7 +77,7 @@ constexpr Rad Rader[] = {
     {566, "pulgada", 0.835905L / 36, Spa},  // Castilian pulgada, 1/36 vara
     {567, "centimeter||||cm", 0.01L},
     {568, "li mi", 0.01L, Kin},
-    {569, "barley corn", 0.0254L / 3, Eng},
+    {569, "barley corn", 0.0254L / 3, Eng},  // barleycorn: 1/3 inch
     {570, "fen", 1.0L / 300, Kin},
     {571, "millimeter||||mm", 0.001L},
     {572, "mil", 0.0000254L, USA},

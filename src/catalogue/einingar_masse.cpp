@@ -11,7 +11,7 @@ constexpr Rad Rader[] = {
     // Masse
     {601, "shipload", 424 * 1016046.9088L, Sto},  // shipload of coal: 20 keels, 424 long tons
     {602, "kommerselest (ny)", 18 * 400 * 425.076L, Sve},  // Swedish kommerselast: 18 skeppund victualia weight
-    {603, "kommerselest", 2600000.0L, Nor},  // Norwegian kommerselest: 5200 pund of 500 g
+    {603, "kommerselest", 2600000.0L, Nor},  // Norwegian kommerselest: 5200 pund, reckoned as 2600 kg
     {604, "kommerselest", 2600000.0L, Dan},  // Danish kommercelæst: 5200 pund of 500 g
     {605, "skipslast", 2600000.0L, Nor},  // Norwegian skipslast, reckoned as the kommerselest
     {606, "kommerselest (gamal)", 18 * 136000.0L, Sve},  // Swedish kommerselast: 18 skeppund staple-town weight
@@ -39,7 +39,7 @@ constexpr Rad Rader[] = {
     {628, "laup", 15500.0L, Nor},  // Norwegian laup of butter: about 15.5 kg
     {629, "åtting", 14000.0L, Dan},  // Danish otting of butter: 28 pund
     {630, "otting", 28 * 498.4L, Nor},  // Norwegian otting of butter: 28 pund
-    {631, "quarter", 28 * 453.59237L, Sto},
+    {631, "quarter", 28 * 453.59237L, Sto},  // quarter hundredweight: 28 lb
     {632, "gullbarre||gullbarrar", 400 * 31.1034768L, Nor},  // gold bar of 400 troy ounces
     {633, "spann", 10000.0L, Nor},  // Norwegian spann: about 10 kg
     {634, "lispund", 20 * 425.076L, Sve},  // Swedish lispund: 20 skålpund
@@ -61,7 +61,7 @@ constexpr Rad Rader[] = {
     {650, "hektogram||||hg", 100.0L},
     {651, "cental", 100 * 453.59237L, Sto},  // true value, out of size order
     {652, "liang", 50.0L, Kin},  // Chinese market liang: 50 g
-    {653, "unse", 31.1034768L},
+    {653, "unse", 31.1034768L},  // troy ounce: 31.1034768 g
     {654, "assay ton", 87.5L / 3, USA},
     {655, "sekel", 11.4L},  // Hebrew shekel: about 11.4 g
     {656, "kvint", 5.0L, Dan},  // Danish kvint of 1839: 5 g
@@ -77,7 +77,7 @@ constexpr Rad Rader[] = {
     {666, "grein", 0.0641L, Ned},  // Dutch apothecary grein: about 64 mg
     {667, "æs", 0.0481L, Nor},  // aas (æs) of the Nordic mint weight: about 48 mg
     {668, "milligram||||mg", 0.001L},
-    {669, "atommasseeining||||u", 1.66053906660e-24L},
+    {669, "atommasseeining||||u", 1.66053906660e-24L},  // atomic mass unit, CODATA 2018
     // Massetettleik
     {701, "kilogram/kubikkmillimeter|kilogram/millimeter ³|||kg/kubikkmm|kg/mm ³", 1000.0L * 1.0e9L},
     {702, "hektogram/kubikkmillimeter|hektogram/millimeter ³|||hg/kubikkmm|hg/mm ³", 100.0L * 1.0e9L},

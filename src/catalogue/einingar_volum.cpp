@@ -63,7 +63,7 @@ constexpr Rad Rader[] = {
     {1252, "cord", 128 * 28.316846592L, Eng},  // cord of wood: 4 by 4 by 8 feet; true value, out of size order
     {1253, "garnets", 3.279842L, Rus},  // Russian garnets: 3.279842 l
     {1254, "bruttotonn||||BRT", 100 * 28.316846592L},  // register ton: 100 cubic feet; true value, out of size order
-    {1255, "pottle", 2.273045L, Sto},
+    {1255, "pottle", 2.273045L, Sto},  // pottle: half an imperial gallon
     {1256, "åttingkar", 139.12L / 64, Nor, Dan},  // Dano-Norwegian åttingkar, 1/64 tønne
     {1257, "azumbre", 2.016L, Spa},  // Castilian azumbre: 2.016 l
     {1258, "kanne||kanner", 2 * 0.9651L, Nor},  // Norwegian kanne: 2 potter
@@ -92,9 +92,9 @@ constexpr Rad Rader[] = {
     {1281, "maatje", 0.1L, Ned},  // Dutch metric maatje of 1820: 0.1 l
     {1282, "fluidounce||||fl oz", 0.0284130625L, Sto},
     {1283, "kubikktomme|tomme ³|kubikktommar|tommar ³", 0.016387064L, Sto},
-    {1284, "spiseskei||spiseskeier||ss", 0.015L, Sto},
+    {1284, "spiseskei||spiseskeier||ss", 0.015L, Sto},  // metric tablespoon: 15 ml
     {1285, "centiliter||||cl", 0.01L},
-    {1286, "teskei||teskeier||ts", 0.005L, Sto},
+    {1286, "teskei||teskeier||ts", 0.005L, Sto},  // metric teaspoon: 5 ml
     {1287, "fluidram||||fl dr", 0.0036966911953125L, USA},
     {1288, "fluidram||||fl dr", 0.0035516328125L, Sto},
     {1289, "kubikkcentimeter|centimeter ³|||kubikkcm|cm ³", 0.001L},
