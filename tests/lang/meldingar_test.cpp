@@ -38,6 +38,14 @@ TEST_F(Meldingar_, OnlyTheExactHeaderOpensTheSection) {
     EXPECT_EQ(Meldingar[2], "gamal2");
 }
 
+TEST_F(Meldingar_, OnlyTheFirstHeaderCounts) {
+    // A second header line is just one more message line, and holds no "=".
+    Les(Linjer({"[Messages]", "a=ein", "[Messages]", "c=tre"}));
+    EXPECT_EQ(Meldingar[0], "ein");
+    EXPECT_EQ(Meldingar[1], "gamal1");
+    EXPECT_EQ(Meldingar[2], "tre");
+}
+
 TEST_F(Meldingar_, KeyAndValueLines) {
     struct Tilfelle {
         std::string linje;

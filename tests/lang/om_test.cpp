@@ -60,6 +60,15 @@ TEST_F(Om_, SectionEndingEarlyGivesTheDefaults) {
     EXPECT_EQ(OmTekstar, forUt.omTekstar);
 }
 
+TEST_F(Om_, TheFirstHeaderLineCountsWhereverItStands) {
+    // The first "[About]" is a message line here; the real header comes too late.
+    Les(Linjer({"[Messages]", "[About]", "Width=100", "[About]", "Width=300", "Height=200"}));
+    EXPECT_EQ(OmBreidd, 100);
+    EXPECT_EQ(OmHogd, 247);  // "[About]" holds no "="
+    EXPECT_EQ(OmTekstar[0], "Width=300");
+    EXPECT_EQ(OmTekstar[1], "Height=200");
+}
+
 TEST_F(Om_, TakesTwentyLines) {
     std::string innhald = Linjer({"[About]", "Width=1", "Height=2"});
     for (int i = 0; i < 25; ++i) innhald += "Linje " + std::to_string(i) + "\r\n";

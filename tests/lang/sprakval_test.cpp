@@ -88,6 +88,13 @@ TEST_F(Sprakval, UnmatchedSavedNameSelectsTheFirst) {
     }
 }
 
+TEST_F(Sprakval, DisplayNameFollowsTheFirstLanguageHeader) {
+    Skriv("vidizozad_a.lng", Linjer({"[Language]", "Name=Fyrst", "[Language]", "Name=Andre"}) + Sprakfil("A", "A"));
+    Sprak::FinnSprak("Andre");
+    EXPECT_EQ(SprakPunkt(), (Strengar{"Fyrst"}));
+    VentLasta("A");
+}
+
 TEST_F(Sprakval, EqualNamesLoadTheFirstFile) {
     Skriv("vidizozad_a.lng", Sprakfil("Dobbel", "A"));
     Skriv("vidizozad_b.lng", Sprakfil("Dobbel", "B"));
