@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include "gui/formwindow.h"
 #include "gui/qtext.h"
@@ -23,6 +25,7 @@ FormDialog::FormDialog(plat::Form& form, QWidget* parent)
     content_->setAutoFillBackground(false);
     mirrors_ = std::make_unique<FormMirrors>(form_, content_);
     scroll_->setWidget(content_);
+    for (QPushButton* button : content_->findChildren<QPushButton*>()) button->installEventFilter(this);
     mirrors_->setAfterSync([this] { fitContent(); });
     fitContent();
     move(form_.left(), form_.top());
@@ -50,6 +53,34 @@ void FormDialog::runModal() {
 void FormDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     form_.close();
+}
+
+namespace {
+
+bool scrollsTheArea(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// A push button would take the arrow keys to move the focus; here the scroll
+// area takes them, and the page keys, before the button sees them.
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && scrollsTheArea(static_cast<QKeyEvent*>(event)->key())) {
+        QCoreApplication::sendEvent(scroll_, event);
+        return event->isAccepted();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FormDialog::showEvent(QShowEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 // A fixed-size form shown modally as a dialog. Its controls stand in a
 // scroll area, so that scroll bars appear when they reach beyond the client
-// area. The dialog ends when the form is closed: by a control's event (an
-// OK button) or by the close box of the title bar; Escape does nothing.
+// area; the arrow and page keys on a push button scroll them too, so that
+// what lies beyond can be read without the mouse. The dialog ends when the
+// form is closed: by a control's event (an OK button) or by the close box of
+// the title bar; Escape does nothing.
 //
 // Must be destroyed before its form.
 
@@ -32,6 +34,7 @@ protected:
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void syncForm();

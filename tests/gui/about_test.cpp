@@ -114,6 +114,29 @@ TEST_F(AboutTest, LinesBelowTheClientAreaBringAScrollBar) {
     });
 }
 
+// The lines beyond the client area can be read without the mouse: the arrow
+// and page keys on the OK button scroll them into view.
+TEST_F(AboutTest, KeysScrollTheLinesIntoView) {
+    OmBrigd::OmTekstar[12] = "A rather long line of thanks that reaches far to the right";
+    showWhile([&] {
+        auto* ok = widget<QPushButton>("BtnOK");
+        const QScrollBar* down = dialog->scrollArea()->verticalScrollBar();
+        const QScrollBar* across = dialog->scrollArea()->horizontalScrollBar();
+        QTest::keyClick(ok, Qt::Key_Down);
+        EXPECT_GT(down->value(), 0);
+        QTest::keyClick(ok, Qt::Key_Up);
+        EXPECT_EQ(down->value(), 0);
+        QTest::keyClick(ok, Qt::Key_PageDown);
+        EXPECT_EQ(down->value(), down->maximum());
+        QTest::keyClick(ok, Qt::Key_Right);
+        EXPECT_GT(across->value(), 0);
+        QTest::keyClick(ok, Qt::Key_Left);
+        EXPECT_EQ(across->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Space);
+    });
+}
+
 TEST_F(AboutTest, SizeAndButtonFollowTheLanguage) {
     OmBrigd::OmBreidd = 300;
     OmBrigd::OmHogd = 200;
