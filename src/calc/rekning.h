@@ -49,6 +49,10 @@ long double TekstTilTal(std::string_view Tekst, bool& Feil);
 // The integer of a decimals text; never fails, saturates at the int32_t ends.
 int32_t TekstTilHeiltal(std::string_view Tekst);
 
+// The integer at the start of a text, read like TekstTilHeiltal as far as
+// its characters fit, but with its sign whether or not the text goes on.
+int32_t HeiltalFramst(std::string_view Tekst);
+
 // x in fixed notation with d decimals (d >= 0) or in exponent notation
 // (d < 0), right-aligned in a field of at least w characters.
 std::string TalTilTekst(long double x, int32_t w, int32_t d);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "calc/rekning.h"
 #include "platform/saturate.h"
@@ -32,9 +33,18 @@ size_t HeksPrefiks(std::string_view t)
 
 }  // namespace
 
-int32_t TekstTilHeiltal(std::string_view Tekst)
+namespace {
+
+struct LestHeiltal {
+    int64_t Verdi;  // with its sign
+    bool Heile;     // the whole text was read
+};
+
+// The integer at the start of Tekst after leading spaces, read as far as its
+// characters fit: a sign and decimal digits, or a hexadecimal prefix and
+// hexadecimal digits. Kept within a bound beyond the int32_t range.
+LestHeiltal LesFramst(std::string_view Tekst)
 {
-    // Above the int32_t range in magnitude, so saturation gives the nearest end.
     constexpr int64_t Tak = int64_t{1} << 32;
     Tekst.remove_prefix(std::min(Tekst.find_first_not_of(' '), Tekst.size()));
     int Grunntal = 10;
@@ -50,10 +60,21 @@ int32_t TekstTilHeiltal(std::string_view Tekst)
     size_t i = 0;
     for (int v; i < Tekst.size() && (v = Sifferverdi(Tekst[i], Grunntal)) >= 0; ++i)
         Verdi = std::min(Verdi * Grunntal + v, Tak);
+    return {Minus ? -Verdi : Verdi, i == Tekst.size()};
+}
+
+}  // namespace
+
+int32_t TekstTilHeiltal(std::string_view Tekst)
+{
+    const LestHeiltal Lest = LesFramst(Tekst);
     // A minus sign counts only when the whole text was read.
-    if (Minus && i == Tekst.size())
-        Verdi = -Verdi;
-    return plat::saturate(Verdi);
+    return plat::saturate(Lest.Heile ? Lest.Verdi : std::abs(Lest.Verdi));
+}
+
+int32_t HeiltalFramst(std::string_view Tekst)
+{
+    return plat::saturate(LesFramst(Tekst).Verdi);
 }
 
 }  // namespace Rekning

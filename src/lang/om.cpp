@@ -15,7 +15,7 @@ const std::string StandardHogd = "Height=247";
 // The size line's value, read as far as it holds a number (0 without
 // digits); a line without "=" counts as its default.
 int32_t StorleikFraLinje(const std::string& linje, const std::string& standard) {
-    return Rekning::TekstTilHeiltal(VerdiEtterLik(linje).value_or(*VerdiEtterLik(standard)));
+    return Rekning::HeiltalFramst(VerdiEtterLik(linje).value_or(*VerdiEtterLik(standard)));
 }
 
 }  // namespace
