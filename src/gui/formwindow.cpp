@@ -1,5 +1,6 @@
 #include "gui/formwindow.h"
 
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -19,9 +20,21 @@ void styleFormWidget(QWidget& widget) {
     widget.setWindowIcon(programIcon());
 }
 
-FormWindow::FormWindow(plat::Form& form, QWidget* parent) : QWidget(parent), form_(form), mirrors_(form, this) {
+namespace {
+
+// The window is styled before its controls' widgets are made, so that they
+// are born with the window font: a field lays out its text as it is made,
+// and would otherwise load the application's default font for nothing.
+QWidget* styled(QWidget* widget) {
+    styleFormWidget(*widget);
+    return widget;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(plat::Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), mirrors_(form, styled(this)) {
     setObjectName(toQt(form_.name()));
-    styleFormWidget(*this);
     move(form_.left(), form_.top());
     resize(form_.clientWidth(), form_.clientHeight());
     syncForm();
@@ -44,12 +57,16 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     plat::application().guard([&] { form_.setClientSize(size.width(), size.height()); });
 }
 
-// The first control in the tab order takes the focus when the window opens.
+// The first control in the tab order takes the focus when the window opens,
+// as if tabbed to: a field's text is then selected, so typing replaces it.
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownBefore_) return;
     shownBefore_ = true;
-    if (QWidget* first = mirrors_.firstInTabOrder()) first->setFocus(Qt::OtherFocusReason);
+    QWidget* first = mirrors_.firstInTabOrder();
+    if (first == nullptr) return;
+    first->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
 }
 
 }  // namespace gui

@@ -71,6 +71,20 @@ TEST_F(LayoutTest, MinimumSizeIsTheFormsLessTheFrame) {
     EXPECT_EQ(window->minimumSize(), QSize(668, 315));
 }
 
+TEST_F(LayoutTest, OpeningFocusSelectsTheValueSoTypingReplacesIt) {
+    window.reset();
+    form.EdtVerdi.setText("12");
+    window = std::make_unique<gui::FormWindow>(form);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), "12");
+    QTest::keyClick(edit, Qt::Key_5);
+    EXPECT_EQ(form.EdtVerdi.text(), "5");
+}
+
 TEST_F(LayoutTest, ValueFieldHasTheFocusAndTabFollowsTheTabOrder) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
