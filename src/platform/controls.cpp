@@ -141,8 +141,6 @@ void ComboBox::setItemIndex(int index) {
     notify();
 }
 
-std::string ComboBox::text() const { return editText_; }
-
 void ComboBox::clear() {
     items_.clear();
     itemIndex_ = -1;

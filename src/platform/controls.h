@@ -175,7 +175,7 @@ public:
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
     // The selected item's text; an editable box shows its own edit text.
-    std::string text() const;
+    const std::string& text() const { return editText_; }
     void clear();
     void add(const std::string& item);
 
