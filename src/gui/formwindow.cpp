@@ -23,8 +23,7 @@ void styleFormWidget(QWidget& widget) {
 namespace {
 
 // The window is styled before its controls' widgets are made, so that they
-// are born with the window font: a field lays out its text as it is made,
-// and would otherwise load the application's default font for nothing.
+// are born with its palette and font rather than taking them over one by one.
 QWidget* styled(QWidget* widget) {
     styleFormWidget(*widget);
     return widget;

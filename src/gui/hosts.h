@@ -1,6 +1,7 @@
 #pragma once
 // The application object's hooks on screen: message boxes and modal forms.
 
+#include <QPointer>
 #include <vector>
 
 #include "gui/formdialog.h"
@@ -17,11 +18,21 @@ public:
 // Runs a form modally in its dialog; a form without one is left open.
 class DialogHost : public plat::ModalHost {
 public:
-    void add(FormDialog* dialog) { dialogs_.push_back(dialog); }
+    void add(FormDialog* dialog) { dialogs_.emplace_back(dialog); }
+    // The form's dialog is made when the form first runs modally, as a child
+    // of parent that goes with it: a start-up need not build a dialog that
+    // may never be shown.
+    void addOnDemand(plat::Form& form, QWidget& parent) { onDemand_.push_back({&form, &parent}); }
     void runModal(plat::Form& form) override;
 
 private:
-    std::vector<FormDialog*> dialogs_;
+    struct OnDemand {
+        plat::Form* form;
+        QPointer<QWidget> parent;
+    };
+    FormDialog* dialogOf(plat::Form& form);
+    std::vector<QPointer<FormDialog>> dialogs_;
+    std::vector<OnDemand> onDemand_;
 };
 
 }  // namespace gui

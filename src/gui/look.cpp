@@ -43,6 +43,10 @@ QString installedFamily(const QString& family) {
 void applyLook() {
     QFontDatabase::addApplicationFont(kWineSansSerif);
     QApplication::setStyle(QStringLiteral("Windows"));
+    // Widgets are born with the application's font and lay out their text
+    // in it at once: the window font as that default spares loading a
+    // second face that no form shows.
+    QApplication::setFont(windowFont());
 }
 
 QFont qtFont(const plat::Font& font) {

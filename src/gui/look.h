@@ -9,7 +9,8 @@
 namespace gui {
 
 // Registers the bundled faces with Qt and gives the application the classic
-// Windows look; call once after the QApplication exists.
+// Windows look, with the window font as its default font; call once after
+// the QApplication exists.
 void applyLook();
 
 // The Qt font for a platform font: a negative height is the character

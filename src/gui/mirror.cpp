@@ -8,7 +8,11 @@ namespace gui {
 
 ControlMirror::ControlMirror(plat::Control& control, QWidget* widget) : control_(control), widget_(widget) {
     widget_->setObjectName(toQt(control_.name()));
-    widget_->setFont(qtFont(control_.font()));
+    // Most controls have the font their widget inherits; setting it again
+    // would have each widget redo its layout, and a combo box build its
+    // drop-down list for it.
+    const QFont font = qtFont(control_.font());
+    if (font != widget_->font()) widget_->setFont(font);
     if (control_.tabOrder() < 0) widget_->setFocusPolicy(Qt::NoFocus);
     control_.setObserver([this] { sync(); });
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "gui/formdialog.h"
 #include "gui/formwindow.h"
 #include "gui/hosts.h"
 #include "gui/look.h"
@@ -26,8 +25,7 @@ int runVidizozad() {
     // working directory.
     Brigdar::Program program;
     FormWindow mainWindow(program.hovudvindauge());
-    FormDialog about(program.omBoks(), &mainWindow);
-    host.add(&about);
+    host.addOnDemand(program.omBoks(), mainWindow);
     mainWindow.show();
     const int status = QApplication::exec();
 
