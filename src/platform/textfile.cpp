@@ -47,37 +47,45 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writable by this process and not marked read-only: the owner write bit is
-// checked too, so that read-only holds for root as well.
+// Not marked read-only, and writable by this process. The owner write bit
+// decides for the owner and for root alike, so that read-only holds for root
+// too; others are asked of the system.
 bool writable(const std::string& path, const struct stat& st) {
-    return (st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0;
+    static const uid_t user = ::geteuid();
+    if ((st.st_mode & S_IWUSR) == 0) return false;
+    return user == 0 || user == st.st_uid || ::access(path.c_str(), W_OK) == 0;
 }
 
-// The target may be replaced: it is missing or a writable non-folder, in a
-// writable folder.
+// The target may be replaced: it is missing, or a writable non-folder.
+// Whether its folder can be written shows when the temporary file is made.
 bool replaceable(const std::string& target, struct stat& targetStat, bool& exists) {
     exists = ::stat(target.c_str(), &targetStat) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && (S_ISDIR(targetStat.st_mode) || !writable(target, targetStat))) return false;
-    struct stat dirStat {};
-    const std::string dir = directoryOf(target);
-    return ::stat(dir.c_str(), &dirStat) == 0 && S_ISDIR(dirStat.st_mode) && writable(dir, dirStat);
+    if (!exists) return errno == ENOENT;
+    return !S_ISDIR(targetStat.st_mode) && writable(target, targetStat);
 }
 
-// Creates a new file beside the target; returns its descriptor or -1.
-int createTemp(const std::string& target, std::string& tempPath) {
+mode_t processUmask() {
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+// Creates a new file beside the target, with the permission bits of the
+// file it replaces, if any; returns its descriptor or -1.
+int createTemp(const std::string& target, const struct stat* replaced, std::string& tempPath) {
     static unsigned counter = 0;
-    const std::string stem = target + '.' + std::to_string(::getpid()) + '.';
+    static const std::string pid = std::to_string(::getpid());
+    const mode_t mode = replaced != nullptr ? (replaced->st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = stem + std::to_string(++counter) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        tempPath = target + '.' + pid + '.' + std::to_string(++counter) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST) continue;
+        // The umask may have taken bits that the replaced file had.
+        if (fd >= 0 && replaced != nullptr && (mode & processUmask()) != 0) ::fchmod(fd, mode);
+        return fd;
     }
     return -1;
 }
@@ -154,12 +162,11 @@ bool TextFile::createWrite(const std::string& nameCp1252) {
     struct stat targetStat {};
     bool exists = false;
     if (!replaceable(target, targetStat, exists)) return false;
-    const int fd = createTemp(target, tempPath_);
+    const int fd = createTemp(target, exists ? &targetStat : nullptr, tempPath_);
     if (fd < 0) {
         tempPath_.clear();
         return false;
     }
-    if (exists) ::fchmod(fd, targetStat.st_mode & 07777);
     fd_ = fd;
     targetPath_ = std::move(target);
     mode_ = Mode::Writing;

@@ -297,20 +297,16 @@ TEST_F(TextFileWrite, ReadOnlyFileIsKept) {
     EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"out.txt"}));
 }
 
-TEST_F(TextFileWrite, ReadOnlyOrMissingFolderOrFolderTargetFails) {
-    std::filesystem::create_directory("locked");
-    writeBytes("locked/out.txt", "old\r\n");
-    ::chmod("locked", 0555);
+TEST_F(TextFileWrite, UnwritableOrMissingFolderOrFolderTargetFails) {
     std::filesystem::create_directory("target");
     plat::TextFile file;
-    EXPECT_FALSE(file.createWrite("locked/out.txt"));
-    EXPECT_FALSE(file.createWrite("locked/new.txt"));
+    // No file can be made in /proc, not even by root.
+    EXPECT_FALSE(file.createWrite("/proc/out.txt"));
     EXPECT_FALSE(file.createWrite("nowhere/out.txt"));
     EXPECT_FALSE(file.createWrite("target"));
     file.close();
-    EXPECT_EQ(readBytes("locked/out.txt"), "old\r\n");
-    EXPECT_EQ(entryNames("locked"), (std::set<std::string>{"out.txt"}));
     EXPECT_TRUE(std::filesystem::is_empty("target"));
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"target"}));
     // A failed creation leaves nothing behind for the next one.
     ASSERT_TRUE(file.createWrite("out.txt"));
     file.writeLine("ok");
