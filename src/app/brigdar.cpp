@@ -10,7 +10,9 @@ namespace {
 using Style = plat::ComboBox::Style;
 }
 
-// Design values: positions and sizes in pixels within the client area.
+// Design values: positions and sizes in pixels within the client area. The
+// members are built in their declaration order; the window lists them in the
+// order in which its design creates them.
 TFrmBrigdar::TFrmBrigdar()
     : Form("FrmBrigdar", "Vidizozad", 381, 619, 668, 315),
       LblFra(*this, "LblFra", 152, 56, 18, 13, "Fr\xE5:"),
@@ -66,6 +68,13 @@ TFrmBrigdar::TFrmBrigdar()
     for (plat::CheckBox* box : landBoksar())
         if (box != &CheBoxLaAll) box->setTabOrder(order++);
     CheBoxLaAll.setTabOrder(26);
+    setCreationOrder({&LblFra, &LblTil, &LblDesi, &LblVis, &LblKateg, &LblSpra, &LblLandVis, &LblEining,
+                      &LblLokEin, &LblSort, &ComBoxKateg, &LstBoxTilEining, &RdBtDesi, &RdBtStand, &CheBoxPotens,
+                      &CheBoxKort, &ComBoxSpra, &CheBoxFleir, &ComBoxDesi, &EdtVerdi, &EdtVerdi.editLabel(),
+                      &EdtResultat, &EdtResultat.editLabel(), &LstBoxFraEining, &CheBoxLand, &CheBoxLaInt,
+                      &CheBoxLaDan, &CheBoxLaEng, &CheBoxLaJap, &CheBoxLaKin, &CheBoxLaNed, &CheBoxLaNor,
+                      &CheBoxLaRus, &CheBoxLaSpa, &CheBoxLaSto, &CheBoxLaSve, &CheBoxLaUSA, &CheBoxLaAll,
+                      &BtnOmBrigd, &CheBoxSortVerdi});
     bindHendingar();
 }
 

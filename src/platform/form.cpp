@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/application.h"
 
@@ -72,6 +73,14 @@ void Form::close() {
     visible_ = false;
     modal_ = false;
     notify();
+}
+
+void Form::setCreationOrder(std::vector<Control*> order) {
+    std::vector<Control*> sortedOld = controls_, sortedNew = order;
+    std::sort(sortedOld.begin(), sortedOld.end());
+    std::sort(sortedNew.begin(), sortedNew.end());
+    if (sortedOld != sortedNew) throw std::logic_error("creation order of " + name_ + " does not name every control");
+    controls_ = std::move(order);
 }
 
 Control* Form::findControl(const std::string& name) const {

@@ -57,6 +57,9 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* findControl(const std::string& name) const;
     void addControl(Control* control) { controls_.push_back(control); }
+    // Puts the controls in the order in which the design creates them; the
+    // list must name every control of the form once.
+    void setCreationOrder(std::vector<Control*> order);
 
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 

@@ -206,3 +206,16 @@ TEST(LabeledEdit, CaptionStandsLeftOfTheFieldAndFollowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormCreationOrder, ListsTheControlsInTheGivenOrderAndMustNameThemAll) {
+    Window w;
+    w.setCreationOrder({&w.button, &w.box, &w.editable, &w.list, &w.edit, &w.radioB, &w.radioA, &w.check});
+    EXPECT_EQ(w.controls().front(), &w.button);
+    EXPECT_EQ(w.controls().back(), &w.check);
+    EXPECT_THROW(w.setCreationOrder({&w.button, &w.box}), std::logic_error);
+    EXPECT_EQ(w.controls().size(), 8u);
+}
+
+}  // namespace
