@@ -47,6 +47,20 @@ int unitIdOf(plat::Object* object) {
     return idObject == nullptr ? -1 : idObject->Id;
 }
 
+// The text of a field the user can type into, or null for any other control.
+const std::string* typeableText(plat::Control* control) {
+    if (auto* edit = dynamic_cast<plat::Edit*>(control); edit != nullptr && !edit->readOnly()) return &edit->text();
+    auto* combo = dynamic_cast<plat::ComboBox*>(control);
+    if (combo != nullptr && combo->style() == plat::ComboBox::Style::DropDown) return &combo->text();
+    return nullptr;
+}
+
+// The user gives a typeable field this text.
+void userType(plat::Control* field, const std::string& text) {
+    if (auto* edit = dynamic_cast<plat::Edit*>(field)) edit->userSetText(text);
+    else static_cast<plat::ComboBox*>(field)->userSetText(text);
+}
+
 }  // namespace
 
 Interpreter::Interpreter(plat::Form& mainWindow, plat::Form& aboutBox, std::ostream& out)
@@ -74,8 +88,8 @@ void Interpreter::execute(std::string_view line, int lineNumber) {
 }
 
 void Interpreter::dispatch(const Command& cmd) {
-    if (cmd.verb == "type") typeText(cmd);
-    else if (cmd.verb == "key") typeKeys(cmd);
+    if (cmd.verb == "type") typeInto(cmd, false);
+    else if (cmd.verb == "key") typeInto(cmd, true);
     else if (cmd.verb == "pick") pick(cmd);
     else if (cmd.verb == "unit") clickUnit(cmd);
     else if (cmd.verb == "click") click(cmd);
@@ -119,34 +133,16 @@ plat::Control* Interpreter::inputTarget(const Command& cmd, std::string_view nam
     return control;
 }
 
-void Interpreter::typeText(const Command& cmd) {
+void Interpreter::typeInto(const Command& cmd, bool keyByKey) {
     std::string_view name, text;
     splitNameAndText(cmd.rest, name, text);
     plat::Control* target = inputTarget(cmd, name);
     if (target == nullptr) return;
-    const std::string value = plat::utf8ToCp1252(text);
-    auto* edit = dynamic_cast<plat::Edit*>(target);
-    auto* combo = dynamic_cast<plat::ComboBox*>(target);
-    if (edit != nullptr && !edit->readOnly()) edit->userSetText(value);
-    else if (combo != nullptr && combo->style() == plat::ComboBox::Style::DropDown) combo->userSetText(value);
-    else fail(cmd, "cannot type into " + std::string(name));
-}
-
-void Interpreter::typeKeys(const Command& cmd) {
-    std::string_view name, text;
-    splitNameAndText(cmd.rest, name, text);
-    plat::Control* target = inputTarget(cmd, name);
-    if (target == nullptr) return;
-    const std::string keys = plat::utf8ToCp1252(text);
-    auto* edit = dynamic_cast<plat::Edit*>(target);
-    auto* combo = dynamic_cast<plat::ComboBox*>(target);
-    if (edit != nullptr && !edit->readOnly()) {
-        for (char c : keys) edit->userSetText(edit->text() + c);
-    } else if (combo != nullptr && combo->style() == plat::ComboBox::Style::DropDown) {
-        for (char c : keys) combo->userSetText(combo->text() + c);
-    } else {
-        fail(cmd, "cannot type into " + std::string(name));
-    }
+    const std::string* current = typeableText(target);
+    if (current == nullptr) return fail(cmd, "cannot type into " + std::string(name));
+    const std::string typed = plat::utf8ToCp1252(text);
+    if (!keyByKey) return userType(target, typed);
+    for (char c : typed) userType(target, *current + c);
 }
 
 void Interpreter::pick(const Command& cmd) {

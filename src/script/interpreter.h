@@ -50,8 +50,8 @@ private:
     void fail(const Command& cmd, const std::string& reason);
     void print(const std::vector<std::string>& lines);
 
-    void typeText(const Command& cmd);
-    void typeKeys(const Command& cmd);
+    // type: the whole text at once; key: one character at a time.
+    void typeInto(const Command& cmd, bool keyByKey);
     void pick(const Command& cmd);
     void clickUnit(const Command& cmd);
     void click(const Command& cmd);
