@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/cp1252.h"
+#include "platform/scratch_dir.h"
 #include "script_case.h"
 
 namespace scripttest {
@@ -28,18 +27,6 @@ std::vector<std::string> caseNames() {
         if (entry.path().extension() == ".vzs") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
 }
 
 // A temporary folder holding the working directory of the run and its
@@ -68,9 +55,9 @@ private:
 void prepare(const RunDir& dir, const CaseInput& input) {
     for (const auto& name : input.copies)
         fs::copy_file(fs::path(VZ_SOURCE_DIR) / "languages" / name, dir.work() / name);
-    for (const auto& file : input.files) writeFile(dir.work() / file.name, fileBytes(file.lines));
+    for (const auto& file : input.files) testutil::writeBytes(dir.work() / file.name, fileBytes(file.lines));
     for (const auto& name : input.dirs) fs::create_directory(dir.work() / name);
-    writeFile(dir.file("stdin"), input.script);
+    testutil::writeBytes(dir.file("stdin"), input.script);
 }
 
 int runProgram(const RunDir& dir) {
@@ -94,16 +81,16 @@ TEST_P(ScriptCase, GivesTheExpectedOutputAndFiles) {
     RunDir dir;
     prepare(dir, input);
     const int status = runProgram(dir);
-    const auto actual = splitLines(readFile(dir.file("stdout")));
+    const auto actual = splitLines(testutil::readBytes(dir.file("stdout")));
 
     EXPECT_EQ(actual, expected.stdoutLines) << vzs.string() << ": standard output differs (- expected, + actual):\n"
                                             << lineDiff(expected.stdoutLines, actual)
-                                            << "standard error:\n" << readFile(dir.file("stderr"));
+                                            << "standard error:\n" << testutil::readBytes(dir.file("stderr"));
     EXPECT_EQ(status, expected.exitStatus) << vzs.string() << ": exit status";
     for (const auto& file : expected.files) {
         const fs::path path = dir.work() / file.name;
         ASSERT_TRUE(fs::exists(path)) << vzs.string() << ": " << file.name << " was not written";
-        const std::string bytes = readFile(path);
+        const std::string bytes = testutil::readBytes(path);
         EXPECT_EQ(bytes, fileBytes(file.lines))
             << vzs.string() << ": " << file.name << " differs (- expected, + actual; shown as UTF-8):\n"
             << lineDiff(file.lines, splitLines(plat::cp1252ToUtf8(bytes)));
