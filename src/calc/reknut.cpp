@@ -2,6 +2,7 @@
 
 #include "app/brigdar.h"
 #include "calc/rekning.h"
+#include "catalogue/einingslister.h"
 #include "catalogue/katalog.h"
 #include "files/filar.h"
 #include "numsys/talsystem.h"
@@ -27,14 +28,6 @@ bool VelEiningar(Brigdar::TFrmBrigdar& F)
         F.LstBoxTilEining.setItemIndex(1);
     }
     return true;
-}
-
-// The unit id of the selected item, 0 when there is none.
-int32_t ValdId(const plat::ListBox& Liste)
-{
-    const int i = Liste.itemIndex();
-    const auto* Obj = i < 0 ? nullptr : dynamic_cast<const Kategori_Eining::IdObject*>(Liste.itemObject(i));
-    return Obj != nullptr ? Obj->Id : 0;
 }
 
 long double Konverter(long double v, int Fra, int Til)
@@ -67,8 +60,8 @@ void ReknUt()
     }
     bool Feil = false;
     const long double Verdi = TekstTilTal(F.EdtVerdi.text(), Feil);
-    const int32_t FraId = ValdId(F.LstBoxFraEining);
-    const int32_t TilId = ValdId(F.LstBoxTilEining);
+    const int32_t FraId = Kategori_Eining::ValdEiningsId(F.LstBoxFraEining, 0);
+    const int32_t TilId = Kategori_Eining::ValdEiningsId(F.LstBoxTilEining, 0);
     const int Fra = Kategori_Eining::FinnEining(FraId);
     const int Til = Kategori_Eining::FinnEining(TilId);
     if (Feil || Fra == 0 || Til == 0) {

@@ -43,12 +43,6 @@ unsigned ValdeFormbitar() {
            (vindauge.CheBoxPotens.checked() ? 1U : 0U);
 }
 
-// The unit id carried by the item, 0 for an item without an IdObject.
-int32_t EiningsId(const plat::ListBox& liste, int index) {
-    const auto* objekt = static_cast<const IdObject*>(liste.itemObject(index));
-    return objekt != nullptr ? objekt->Id : 0;
-}
-
 void VelEining(plat::ListBox& liste, int32_t id) {
     for (int i = 0; i < liste.count(); ++i) {
         if (EiningsId(liste, i) == id) {
@@ -59,6 +53,16 @@ void VelEining(plat::ListBox& liste, int32_t id) {
 }
 
 }  // namespace
+
+int32_t EiningsId(const plat::ListBox& liste, int index) {
+    const auto* objekt = dynamic_cast<const IdObject*>(liste.itemObject(index));
+    return objekt != nullptr ? objekt->Id : 0;
+}
+
+int32_t ValdEiningsId(const plat::ListBox& liste, int32_t utanVal) {
+    const int index = liste.itemIndex();
+    return index < 0 ? utanVal : EiningsId(liste, index);
+}
 
 void FyllKategoriar(int32_t index) {
     plat::ComboBox& boks = Brigdar::FrmBrigdar->ComBoxKateg;

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "app/brigdar.h"
-#include "catalogue/katalog.h"
+#include "catalogue/einingslister.h"
 
 namespace Filar {
 namespace {
@@ -12,14 +12,6 @@ std::string HeiltalTekst(int32_t verdi) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, verdi);
     return std::string(buffer, result.ptr);
-}
-
-// The unit id of the list's selected item, or the fallback without a selection.
-int32_t ValdId(const plat::ListBox& liste, int32_t utanVal) {
-    const int index = liste.itemIndex();
-    if (index < 0) return utanVal;
-    const auto* objekt = static_cast<const Kategori_Eining::IdObject*>(liste.itemObject(index));
-    return objekt ? objekt->Id : utanVal;
 }
 
 }  // namespace
@@ -48,8 +40,8 @@ void LagreOppsett() {
     if (!fil.createWrite(OppsettFil)) return;
     fil.writeLine(vindauge.EdtVerdi.text());
     fil.writeLine(HeiltalTekst(kategori));
-    fil.writeLine(HeiltalTekst(ValdId(vindauge.LstBoxFraEining, kategori)));
-    fil.writeLine(HeiltalTekst(ValdId(vindauge.LstBoxTilEining, kategori + 1)));
+    fil.writeLine(HeiltalTekst(Kategori_Eining::ValdEiningsId(vindauge.LstBoxFraEining, kategori)));
+    fil.writeLine(HeiltalTekst(Kategori_Eining::ValdEiningsId(vindauge.LstBoxTilEining, kategori + 1)));
     fil.writeLine(vindauge.ComBoxSpra.text());
     fil.writeLine(vindauge.CheBoxSortVerdi.checked() ? "TRUE" : "FALSE");
     fil.close();

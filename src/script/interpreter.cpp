@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "catalogue/katalog.h"
+#include "catalogue/einingslister.h"
 #include "platform/application.h"
 #include "platform/cp1252.h"
 #include "script/printer.h"
@@ -40,11 +40,6 @@ void splitNameAndText(std::string_view rest, std::string_view& name, std::string
     const auto blank = rest.find(' ');
     name = rest.substr(0, blank);
     text = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
-}
-
-int unitIdOf(plat::Object* object) {
-    const auto* idObject = dynamic_cast<const Kategori_Eining::IdObject*>(object);
-    return idObject == nullptr ? -1 : idObject->Id;
 }
 
 // The text of a field the user can type into, or null for any other control.
@@ -172,7 +167,7 @@ void Interpreter::clickUnit(const Command& cmd) {
     auto* list = dynamic_cast<plat::ListBox*>(target);
     if (list == nullptr) return fail(cmd, std::string(args[0]) + " is not a unit list");
     for (int i = 0; i < list->count(); ++i)
-        if (unitIdOf(list->itemObject(i)) == id) return list->userSelect(i);
+        if (Kategori_Eining::EiningsId(*list, i) == id) return list->userSelect(i);
     fail(cmd, std::string(args[0]) + " has no item with unit id " + std::to_string(id));
 }
 
