@@ -1,8 +1,9 @@
 #pragma once
 // Loading the system's font configuration (its configuration files and the
 // font caches they name) is the slowest single step of a start-up, and it
-// needs nothing from Qt. A FontPreload loads it on a thread of its own while
-// the QApplication is being made; Qt then finds it loaded.
+// needs nothing from Qt. A FontPreload loads it, with the classic face of
+// the forms, on a thread of its own while the QApplication is being made; Qt
+// then finds it loaded.
 
 #include <thread>
 

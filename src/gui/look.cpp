@@ -12,8 +12,6 @@
 namespace gui {
 namespace {
 
-constexpr const char* kWineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-
 // Faces tried, in order, when a font's own face is not installed.
 QStringList fallbacks(const QString& family) {
     if (family == QLatin1String("Tahoma")) return {"DejaVu Sans", "Liberation Sans"};
@@ -29,8 +27,8 @@ QString findInstalledFamily(const QString& family) {
 }
 
 // Every control asks for its font, and listing the installed families is
-// slow, so each face is looked up once, after applyLook() has added the
-// bundled face.
+// slow, so each face is looked up once, after applyLook() has made sure of
+// the classic face.
 QString installedFamily(const QString& family) {
     static QHash<QString, QString> found;
     auto known = found.constFind(family);
@@ -41,7 +39,8 @@ QString installedFamily(const QString& family) {
 }  // namespace
 
 void applyLook() {
-    QFontDatabase::addApplicationFont(kWineSansSerif);
+    if (!QFontDatabase::families().contains(toQt(plat::Font{}.name)))
+        QFontDatabase::addApplicationFont(QString::fromUtf8(kClassicFaceFile));
     QApplication::setStyle(QStringLiteral("Windows"));
     // Widgets are born with the application's font and lay out their text
     // in it at once: the window font as that default spares loading a

@@ -8,9 +8,12 @@
 
 namespace gui {
 
-// Registers the bundled faces with Qt and gives the application the classic
-// Windows look, with the window font as its default font; call once after
-// the QApplication exists.
+// The file of the classic dialog face, "MS Sans Serif", from the Wine fonts.
+inline constexpr const char* kClassicFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+// Gives the application the classic Windows look, with the window font as
+// its default font, and adds the classic face where the font configuration
+// does not already hold it; call once after the QApplication exists.
 void applyLook();
 
 // The Qt font for a platform font: a negative height is the character
