@@ -16,7 +16,7 @@ public:
         : ControlMirror(box, view),
           box_(box),
           view_(view),
-          items_({[view](int i, const QString& text) { view->insertItem(i, text); },
+          items_({[view](int i, const QStringList& texts) { view->insertItems(i, texts); },
                   [view](int from) {
                       while (view->count() > from) view->removeItem(view->count() - 1);
                   }}) {

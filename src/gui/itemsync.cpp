@@ -13,15 +13,17 @@ void ItemSync::apply(int count, const std::function<const std::string&(int)>& te
     if (same == wanted && same == shown_.size()) return;
     if (oneInsertedAt(same, wanted, textAt)) {
         shown_.insert(shown_.begin() + static_cast<std::ptrdiff_t>(same), textAt(static_cast<int>(same)));
-        target_.insert(static_cast<int>(same), toQt(shown_[same]));
+        target_.insert(static_cast<int>(same), {toQt(shown_[same])});
         return;
     }
     target_.removeFrom(static_cast<int>(same));
     shown_.resize(same);
+    QStringList added;
     for (size_t i = same; i < wanted; ++i) {
         shown_.push_back(textAt(static_cast<int>(i)));
-        target_.insert(static_cast<int>(i), toQt(shown_.back()));
+        added.append(toQt(shown_.back()));
     }
+    if (!added.isEmpty()) target_.insert(static_cast<int>(same), added);
 }
 
 bool ItemSync::oneInsertedAt(size_t at, size_t count, const std::function<const std::string&(int)>& textAt) const {

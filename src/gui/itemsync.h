@@ -2,9 +2,10 @@
 // Keeps the items of a list widget or combo box in line with a control's
 // items. A refill adds items one at a time, each a notification, so the
 // common case, one item inserted, is inserted alone; any other difference
-// rebuilds the items from the first one that differs.
+// rebuilds the items from the first one that differs, in one insertion.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace gui {
 class ItemSync {
 public:
     struct Target {
-        std::function<void(int index, const QString& text)> insert;
+        std::function<void(int index, const QStringList& texts)> insert;
         std::function<void(int from)> removeFrom;
     };
     explicit ItemSync(Target target) : target_(std::move(target)) {}

@@ -33,7 +33,7 @@ public:
         : ControlMirror(list, view),
           list_(list),
           view_(view),
-          items_({[view](int i, const QString& text) { view->insertItem(i, text); },
+          items_({[view](int i, const QStringList& texts) { view->insertItems(i, texts); },
                   [view](int from) {
                       while (view->count() > from) delete view->takeItem(view->count() - 1);
                   }}) {
@@ -55,7 +55,8 @@ protected:
         }
         if (index == view_->currentRow() && view_->item(index)->isSelected()) return;
         view_->setCurrentRow(index);
-        view_->scrollToItem(view_->item(index));
+        // A hidden list scrolls to its current item when it is shown.
+        if (view_->isVisible()) view_->scrollToItem(view_->item(index));
     }
 
 private:

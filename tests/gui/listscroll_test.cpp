@@ -1,0 +1,39 @@
+// The selected item of a list box is in view: when the window opens on a
+// selection made before it existed, and when code selects while it is shown.
+#include <QListWidget>
+#include <string>
+
+#include "window_fixture.h"
+
+namespace {
+
+bool inView(const QListWidget* list) {
+    const QListWidgetItem* current = list->currentItem();
+    return current != nullptr && list->viewport()->rect().contains(list->visualItemRect(current));
+}
+
+class ListScrollTest : public WindowTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 60; ++i) form.LstBoxTilEining.add("Eining " + std::to_string(i), nullptr);
+        form.LstBoxTilEining.setItemIndex(55);
+        WindowTest::SetUp();
+    }
+};
+
+TEST_F(ListScrollTest, OpensWithTheSelectedItemInView) {
+    auto* list = widget<QListWidget>("LstBoxTilEining");
+    EXPECT_EQ(list->currentRow(), 55);
+    EXPECT_TRUE(inView(list));
+}
+
+TEST_F(ListScrollTest, BringsASelectionFromCodeIntoView) {
+    auto* list = widget<QListWidget>("LstBoxTilEining");
+    for (int index : {0, 59, 30}) {
+        form.LstBoxTilEining.setItemIndex(index);
+        EXPECT_EQ(list->currentRow(), index);
+        EXPECT_TRUE(inView(list)) << index;
+    }
+}
+
+}  // namespace
