@@ -31,6 +31,8 @@ std::string formatTarget(const Figure& figure) {
 
 }  // namespace
 
+std::string formatRatio(double ratio) { return fixed(ratio, 2); }
+
 void printHead() {
     std::printf("%-50s %12s %12s %7s  %-16s %s\n", "figure", "measured", "floor", "ratio", "target", "result");
 }
@@ -40,7 +42,7 @@ bool printFigure(const Figure& figure) {
     const double judged = figure.target.kind == Target::Kind::Ratio ? ratio : figure.value;
     const bool met = judged <= figure.target.limit;
     std::printf("%-50s %12s %12s %7s  %-16s %s\n", figure.name.c_str(), format(figure.value, figure.unit).c_str(),
-                format(figure.floor, figure.unit).c_str(), fixed(ratio, 2).c_str(), formatTarget(figure).c_str(),
+                format(figure.floor, figure.unit).c_str(), formatRatio(ratio).c_str(), formatTarget(figure).c_str(),
                 met ? "pass" : "MISS");
     std::fflush(stdout);
     return met;

@@ -28,6 +28,9 @@ void printHead();
 // Prints one figure line; returns whether its target is met.
 bool printFigure(const Figure& figure);
 
+// A ratio as the report prints it, with two decimals.
+std::string formatRatio(double ratio);
+
 // Prints a line of explanation under the figures.
 void printNote(const std::string& text);
 
