@@ -22,7 +22,9 @@ public:
                   }}) {
         QObject::connect(view_, &QComboBox::activated, view_, [this](int index) { chosen(index); });
         if (!editable()) return;
-        view_->setEditable(true);
+        // A line edit of its own makes the box editable without building its
+        // drop-down list before it is first opened.
+        view_->setLineEdit(new QLineEdit(view_));
         view_->setInsertPolicy(QComboBox::NoInsert);
         view_->setCompleter(nullptr);
         QObject::connect(view_->lineEdit(), &QLineEdit::textEdited, view_, [this](const QString& text) {

@@ -1,85 +1,43 @@
 // List boxes with single selection, in the control's item order. Selecting
-// an item with the mouse or the arrow keys is the user's selection; so is a
-// click on the item that is already selected.
-#include <QListWidget>
-#include <QMouseEvent>
-
+// an item with the mouse, the keys or by typing is the user's selection; so
+// is a click on the item that is already selected.
+#include "gui/itemlist.h"
 #include "gui/itemsync.h"
 #include "gui/mirrors.h"
-#include "gui/qtext.h"
 
 namespace gui {
 namespace {
 
-// Tells of a press on the item that is already selected, which changes no
-// selection and so raises no selection signal.
-class ListView : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-    std::function<void(int row)> onReselect;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        const QListWidgetItem* hit = itemAt(event->position().toPoint());
-        const int row = hit != nullptr && hit->isSelected() ? this->row(hit) : -1;
-        QListWidget::mousePressEvent(event);
-        if (row >= 0 && event->button() == Qt::LeftButton && onReselect) onReselect(row);
-    }
-};
-
 class ListMirror : public ControlMirror {
 public:
-    ListMirror(plat::ListBox& list, ListView* view)
+    ListMirror(plat::ListBox& list, ItemList* view)
         : ControlMirror(list, view),
           list_(list),
           view_(view),
           items_({[view](int i, const QStringList& texts) { view->insertItems(i, texts); },
-                  [view](int from) {
-                      while (view->count() > from) delete view->takeItem(view->count() - 1);
-                  }}) {
-        view_->setSelectionMode(QAbstractItemView::SingleSelection);
-        view_->setUniformItemSizes(true);
-        view_->setSortingEnabled(false);
-        QObject::connect(view_, &QListWidget::itemSelectionChanged, view_, [this] { selected(); });
-        view_->onReselect = [this](int row) { select(row); };
+                  [view](int from) { view->removeFrom(from); }}) {
+        view_->onUserSelect = [this](int row) {
+            list_.userSelect(row);
+            sync();
+        };
     }
 
 protected:
     void syncState() override {
         items_.apply(list_.count(), [this](int i) -> const std::string& { return list_.itemText(i); });
-        const int index = list_.itemIndex();
-        if (index < 0) {
-            view_->clearSelection();
-            view_->setCurrentRow(-1);
-            return;
-        }
-        if (index == view_->currentRow() && view_->item(index)->isSelected()) return;
-        view_->setCurrentRow(index);
-        // A hidden list scrolls to its current item when it is shown.
-        if (view_->isVisible()) view_->scrollToItem(view_->item(index));
+        view_->setCurrentRow(list_.itemIndex());
     }
 
 private:
-    void selected() {
-        const QList<QListWidgetItem*> items = view_->selectedItems();
-        if (items.size() == 1) select(view_->row(items.front()));
-        else sync();  // a deselection, which the control does not know
-    }
-
-    void select(int row) {
-        list_.userSelect(row);
-        sync();
-    }
-
     plat::ListBox& list_;
-    ListView* view_;
+    ItemList* view_;
     ItemSync items_;
 };
 
 }  // namespace
 
 std::unique_ptr<ControlMirror> mirrorListBox(plat::ListBox& list, QWidget* parent) {
-    return std::make_unique<ListMirror>(list, new ListView(parent));
+    return std::make_unique<ListMirror>(list, new ItemList(parent));
 }
 
 }  // namespace gui

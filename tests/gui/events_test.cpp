@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <stdexcept>
 
+#include "gui/itemlist.h"
 #include "window_fixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QPoint rowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+QPoint rowCentre(const gui::ItemList* list, int row) { return list->visualRect(row).center(); }
 
 void fillList(plat::ListBox& list, std::initializer_list<const char*> texts) {
     for (const char* text : texts) list.add(text, nullptr);
@@ -141,17 +141,17 @@ TEST_F(EventsTest, ButtonClickFiresOnce) {
 
 TEST_F(EventsTest, ListShowsThePlatformOrderNeverItsOwn) {
     fillList(form.LstBoxFraEining, {"meter", "Alen", "fot"});
-    auto* list = widget<QListWidget>("LstBoxFraEining");
+    auto* list = widget<gui::ItemList>("LstBoxFraEining");
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), "meter");
-    EXPECT_EQ(list->item(2)->text(), "fot");
+    EXPECT_EQ(list->text(0), "meter");
+    EXPECT_EQ(list->text(2), "fot");
     form.LstBoxFraEining.setSorted(true);
-    EXPECT_EQ(list->item(0)->text(), "Alen");
-    EXPECT_EQ(list->item(1)->text(), "fot");
-    EXPECT_EQ(list->item(2)->text(), "meter");
+    EXPECT_EQ(list->text(0), "Alen");
+    EXPECT_EQ(list->text(1), "fot");
+    EXPECT_EQ(list->text(2), "meter");
     form.LstBoxFraEining.add("kilometer \xB2", nullptr);
     ASSERT_EQ(list->count(), 4);
-    EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("kilometer ²"));
+    EXPECT_EQ(list->text(2), QString::fromUtf8("kilometer ²"));
     form.LstBoxFraEining.clear();
     EXPECT_EQ(list->count(), 0);
 }
@@ -161,11 +161,11 @@ TEST_F(EventsTest, SelectionFromCodeShowsAndFiresNothing) {
     form.LstBoxTilEining.onClick = counter(clicks);
     fillList(form.LstBoxTilEining, {"a", "b", "c"});
     form.LstBoxTilEining.setItemIndex(2);
-    auto* list = widget<QListWidget>("LstBoxTilEining");
+    auto* list = widget<gui::ItemList>("LstBoxTilEining");
     EXPECT_EQ(list->currentRow(), 2);
-    EXPECT_TRUE(list->item(2)->isSelected());
+    EXPECT_EQ(list->currentRow(), 2);
     form.LstBoxTilEining.setItemIndex(-1);
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->currentRow(), -1);
     EXPECT_EQ(clicks, 0);
 }
 
@@ -173,7 +173,7 @@ TEST_F(EventsTest, MouseSelectionInAListFiresItsClickOnce) {
     int clicks = 0;
     form.LstBoxFraEining.onClick = counter(clicks);
     fillList(form.LstBoxFraEining, {"a", "b", "c"});
-    auto* list = widget<QListWidget>("LstBoxFraEining");
+    auto* list = widget<gui::ItemList>("LstBoxFraEining");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
@@ -188,7 +188,7 @@ TEST_F(EventsTest, ArrowKeysInAListSelectAndFireTheClick) {
     form.LstBoxFraEining.onClick = counter(clicks);
     fillList(form.LstBoxFraEining, {"a", "b", "c"});
     form.LstBoxFraEining.setItemIndex(0);
-    auto* list = widget<QListWidget>("LstBoxFraEining");
+    auto* list = widget<gui::ItemList>("LstBoxFraEining");
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
@@ -202,10 +202,10 @@ TEST_F(EventsTest, ArrowKeysInAListSelectAndFireTheClick) {
 TEST_F(EventsTest, ControlOrSpaceCannotLeaveAListWithoutSelection) {
     fillList(form.LstBoxFraEining, {"a", "b"});
     form.LstBoxFraEining.setItemIndex(1);
-    auto* list = widget<QListWidget>("LstBoxFraEining");
+    auto* list = widget<gui::ItemList>("LstBoxFraEining");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(list, 1));
     EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
-    EXPECT_TRUE(list->item(1)->isSelected());
+    EXPECT_EQ(list->currentRow(), 1);
 }
 
 TEST_F(EventsTest, DropDownSelectionByKeyFiresTheChangeOnce) {

@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/itemlist.h"
 #include "window_fixture.h"
 
 namespace {
@@ -33,8 +33,9 @@ TEST_F(LayoutTest, ControlsBecomeWidgetsOfTheirKind) {
     const std::pair<const char*, const char*> kinds[] = {
         {"LblFra", "QLabel"},         {"EdtVerdi", "QLineEdit"},       {"BtnOmBrigd", "QPushButton"},
         {"CheBoxLaNor", "QCheckBox"}, {"RdBtStand", "QRadioButton"},   {"ComBoxKateg", "QComboBox"},
-        {"ComBoxDesi", "QComboBox"},  {"LstBoxFraEining", "QListWidget"}};
+        {"ComBoxDesi", "QComboBox"},  {"LstBoxFraEining", "QAbstractScrollArea"}};
     for (const auto& [name, kind] : kinds) EXPECT_TRUE(widget<QWidget>(name)->inherits(kind)) << name;
+    EXPECT_NE(dynamic_cast<gui::ItemList*>(widget<QWidget>("LstBoxTilEining")), nullptr);
     EXPECT_FALSE(widget<QComboBox>("ComBoxKateg")->isEditable());
     EXPECT_TRUE(widget<QComboBox>("ComBoxDesi")->isEditable());
     EXPECT_TRUE(widget<QLineEdit>("EdtResultat")->isReadOnly());

@@ -1,15 +1,14 @@
 // The selected item of a list box is in view: when the window opens on a
 // selection made before it existed, and when code selects while it is shown.
-#include <QListWidget>
 #include <string>
 
+#include "gui/itemlist.h"
 #include "window_fixture.h"
 
 namespace {
 
-bool inView(const QListWidget* list) {
-    const QListWidgetItem* current = list->currentItem();
-    return current != nullptr && list->viewport()->rect().contains(list->visualItemRect(current));
+bool inView(const gui::ItemList* list) {
+    return list->currentRow() >= 0 && list->viewport()->rect().contains(list->visualRect(list->currentRow()));
 }
 
 class ListScrollTest : public WindowTest {
@@ -22,13 +21,13 @@ protected:
 };
 
 TEST_F(ListScrollTest, OpensWithTheSelectedItemInView) {
-    auto* list = widget<QListWidget>("LstBoxTilEining");
+    auto* list = widget<gui::ItemList>("LstBoxTilEining");
     EXPECT_EQ(list->currentRow(), 55);
     EXPECT_TRUE(inView(list));
 }
 
 TEST_F(ListScrollTest, BringsASelectionFromCodeIntoView) {
-    auto* list = widget<QListWidget>("LstBoxTilEining");
+    auto* list = widget<gui::ItemList>("LstBoxTilEining");
     for (int index : {0, 59, 30}) {
         form.LstBoxTilEining.setItemIndex(index);
         EXPECT_EQ(list->currentRow(), index);
