@@ -9,6 +9,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "gui/itemlistaccess.h"
+
 namespace gui {
 namespace {
 
@@ -20,6 +22,7 @@ int textMargin(const QWidget* widget) {
 }  // namespace
 
 ItemList::ItemList(QWidget* parent) : QAbstractScrollArea(parent) {
+    installItemListAccess();
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
@@ -55,6 +58,7 @@ void ItemList::setCurrentRow(int row) {
     current_ = row;
     scrollToRow(row);
     viewport()->update();
+    announceSelection(this, row);
 }
 
 // Scrolls as little as brings the whole row into view.

@@ -1,5 +1,6 @@
 // The list box drawn by itself: rows, selection, keys, typing, the mouse,
 // scrolling and what it paints.
+#include <QAccessible>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -147,6 +148,32 @@ TEST_F(ItemListTest, PaintsTheSelectedRowInTheHighlightColour) {
     const QRect selected = list.visualRect(1);
     EXPECT_EQ(QColor(image.pixel(selected.right() - 2, selected.center().y())), highlight);
     EXPECT_EQ(QColor(image.pixel(selected.right() - 2, list.visualRect(3).center().y())), base);
+}
+
+// Assistive tools see a list whose children are the rows with their texts,
+// the selected one marked.
+TEST_F(ItemListTest, AssistiveToolsSeeTheRows) {
+    list.insertItems(0, {"acre", "are", "barn"});
+    list.setCurrentRow(1);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::List);
+    ASSERT_EQ(access->childCount(), 3);
+    QAccessibleInterface* row = access->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, access->child(1));  // the same row, the same interface
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), "are");
+    EXPECT_TRUE(row->state().selected);
+    EXPECT_FALSE(access->child(2)->state().selected);
+    EXPECT_EQ(access->indexOfChild(row), 1);
+    EXPECT_EQ(row->parent(), access);
+    const QPoint centre = list.viewport()->mapToGlobal(list.visualRect(2).center());
+    EXPECT_EQ(access->childAt(centre.x(), centre.y()), access->child(2));
+    EXPECT_EQ(access->child(3), nullptr);
+    list.removeFrom(1);
+    EXPECT_EQ(access->childCount(), 1);
+    EXPECT_FALSE(row->isValid());
 }
 
 }  // namespace
