@@ -9,7 +9,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "gui/itemlistaccess.h"
+#include "gui/access.h"
 
 namespace gui {
 namespace {
@@ -22,7 +22,7 @@ int textMargin(const QWidget* widget) {
 }  // namespace
 
 ItemList::ItemList(QWidget* parent) : QAbstractScrollArea(parent) {
-    installItemListAccess();
+    installAccess();
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <stdexcept>
 
+#include "gui/editdropdown.h"
 #include "gui/itemlist.h"
 #include "window_fixture.h"
 
@@ -239,7 +240,7 @@ TEST_F(EventsTest, DropDownFollowsRefillsFromCode) {
 TEST_F(EventsTest, TypingIntoTheDecimalsFiresOneChangePerKeystroke) {
     int changes = 0;
     form.ComBoxDesi.onChange = counter(changes);
-    auto* combo = widget<QComboBox>("ComBoxDesi");
+    auto* combo = widget<gui::EditDropDown>("ComBoxDesi");
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), "3");
     EXPECT_EQ(changes, 1);
@@ -257,7 +258,7 @@ TEST_F(EventsTest, TypingIntoTheDecimalsFiresOneChangePerKeystroke) {
 // A typed text that names no item leaves the box with no item; showing that
 // must not move the cursor away from where the user is typing.
 TEST_F(EventsTest, TypingInsideTheDecimalsTextKeepsTheCursor) {
-    auto* edit = widget<QComboBox>("ComBoxDesi")->lineEdit();
+    auto* edit = widget<gui::EditDropDown>("ComBoxDesi")->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_Left);
@@ -271,7 +272,7 @@ TEST_F(EventsTest, TypingInsideTheDecimalsTextKeepsTheCursor) {
 TEST_F(EventsTest, ChoosingADecimalsItemFiresTheChangeOnce) {
     int changes = 0;
     form.ComBoxDesi.onChange = counter(changes);
-    auto* combo = widget<QComboBox>("ComBoxDesi");
+    auto* combo = widget<gui::EditDropDown>("ComBoxDesi");
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(form.ComBoxDesi.itemIndex(), 1);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/editdropdown.h"
 #include "gui/itemlist.h"
 #include "window_fixture.h"
 
@@ -33,11 +34,11 @@ TEST_F(LayoutTest, ControlsBecomeWidgetsOfTheirKind) {
     const std::pair<const char*, const char*> kinds[] = {
         {"LblFra", "QLabel"},         {"EdtVerdi", "QLineEdit"},       {"BtnOmBrigd", "QPushButton"},
         {"CheBoxLaNor", "QCheckBox"}, {"RdBtStand", "QRadioButton"},   {"ComBoxKateg", "QComboBox"},
-        {"ComBoxDesi", "QComboBox"},  {"LstBoxFraEining", "QAbstractScrollArea"}};
+        {"LstBoxFraEining", "QAbstractScrollArea"}};
     for (const auto& [name, kind] : kinds) EXPECT_TRUE(widget<QWidget>(name)->inherits(kind)) << name;
     EXPECT_NE(dynamic_cast<gui::ItemList*>(widget<QWidget>("LstBoxTilEining")), nullptr);
     EXPECT_FALSE(widget<QComboBox>("ComBoxKateg")->isEditable());
-    EXPECT_TRUE(widget<QComboBox>("ComBoxDesi")->isEditable());
+    EXPECT_NE(dynamic_cast<gui::EditDropDown*>(widget<QWidget>("ComBoxDesi")), nullptr);
     EXPECT_TRUE(widget<QLineEdit>("EdtResultat")->isReadOnly());
     EXPECT_FALSE(widget<QLineEdit>("EdtVerdi")->isReadOnly());
 }
@@ -49,7 +50,7 @@ TEST_F(LayoutTest, WidgetsShowTheDesignState) {
     EXPECT_FALSE(widget<QCheckBox>("CheBoxLaUSA")->isChecked());
     EXPECT_TRUE(widget<QRadioButton>("RdBtDesi")->isChecked());
     EXPECT_FALSE(widget<QRadioButton>("RdBtStand")->isChecked());
-    auto* desi = widget<QComboBox>("ComBoxDesi");
+    auto* desi = widget<gui::EditDropDown>("ComBoxDesi");
     ASSERT_EQ(desi->count(), 8);
     EXPECT_EQ(desi->itemText(7), "6");
     EXPECT_EQ(desi->currentText(), "Auto");
@@ -94,9 +95,11 @@ TEST_F(LayoutTest, ValueFieldHasTheFocusAndTabFollowsTheTabOrder) {
                            "RdBtDesi",     "CheBoxPotens", "CheBoxKort",     "CheBoxFleir",     "ComBoxSpra",
                            "BtnOmBrigd",   "EdtResultat", "CheBoxLand",      "CheBoxLaInt"};
     for (const char* name : order) {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const QWidget* control = widget<QWidget>(name);
+        EXPECT_TRUE(focus == control || control->isAncestorOf(focus)) << name;  // or a part of it
+        QTest::keyClick(focus, Qt::Key_Tab);
     }
 }
 

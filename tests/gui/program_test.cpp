@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "gui/editdropdown.h"
 #include "gui/formdialog.h"
 #include "gui/itemlist.h"
 #include "gui/hosts.h"
@@ -121,7 +122,7 @@ TEST_F(ProgramViewTest, DecimalsAndStandardFormChangeTheShownResult) {
     clickUnit("LstBoxTilEining", "gram");
     typeValue("1");
     const QString automatic = result();
-    auto* decimals = widget<QComboBox>("ComBoxDesi");
+    auto* decimals = widget<gui::EditDropDown>("ComBoxDesi");
     decimals->lineEdit()->selectAll();
     QTest::keyClicks(decimals->lineEdit(), "1");
     EXPECT_NE(result(), automatic);

@@ -1,4 +1,4 @@
-#include "gui/itemlistaccess.h"
+#include "gui/access.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "gui/editdropdown.h"
 #include "gui/itemlist.h"
 
 namespace gui {
@@ -82,16 +83,17 @@ private:
     mutable std::map<int, QAccessible::Id> rows_;
 };
 
-QAccessibleInterface* listAccessFor(const QString&, QObject* object) {
-    auto* list = dynamic_cast<ItemList*>(object);
-    return list == nullptr ? nullptr : new ListAccess(list);
+QAccessibleInterface* accessFor(const QString&, QObject* object) {
+    if (auto* list = dynamic_cast<ItemList*>(object)) return new ListAccess(list);
+    if (auto* box = dynamic_cast<EditDropDown*>(object)) return new QAccessibleWidget(box, QAccessible::ComboBox);
+    return nullptr;
 }
 
 }  // namespace
 
-void installItemListAccess() {
+void installAccess() {
     static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(listAccessFor); });
+    std::call_once(once, [] { QAccessible::installFactory(accessFor); });
 }
 
 void announceSelection(ItemList* list, int row) {
