@@ -31,7 +31,14 @@ EditDropDown::EditDropDown(QWidget* parent) : QWidget(parent), edit_(new QLineEd
     setAttribute(Qt::WA_Hover);
 }
 
-EditDropDown::~EditDropDown() = default;
+// The opened list's window goes with the box; it must not tell the box of
+// its closing on the way.
+EditDropDown::~EditDropDown() {
+    if (popup_ == nullptr) return;
+    popup_->removeEventFilter(this);
+    list_->removeEventFilter(this);
+    list_->viewport()->removeEventFilter(this);
+}
 
 void EditDropDown::insertItems(int index, const QStringList& texts) {
     index = std::clamp(index, 0, count());
@@ -144,7 +151,8 @@ void EditDropDown::choose(int index) {
 bool EditDropDown::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::KeyPress) return handleKey(static_cast<QKeyEvent&>(*event));
     if (watched == popup_.get() && event->type() == QEvent::MouseButtonPress) keepPressOnArrow(*event);
-    if (popup_ != nullptr && (watched == list_ || watched == list_->viewport())) return handlePopupEvent(*event);
+    if (popup_ != nullptr && watched == list_->viewport()) return chooseOnRelease(*event);
+    if (popup_ != nullptr && watched == list_) return handlePopupKey(*event);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -156,17 +164,19 @@ void EditDropDown::keepPressOnArrow(const QEvent& event) {
     if (rect().contains(at)) popup_->setAttribute(Qt::WA_NoMouseReplay);
 }
 
-// In the opened list the keys and a press move the highlight; Enter or the
-// release of the button chooses, Escape closes.
-bool EditDropDown::handlePopupEvent(const QEvent& event) {
-    if (event.type() == QEvent::MouseButtonRelease) {
-        const auto& release = static_cast<const QMouseEvent&>(event);
-        if (list_->viewport()->rect().contains(release.position().toPoint()) && list_->currentRow() >= 0) {
-            hidePopup();
-            choose(list_->currentRow());
-        }
-        return false;
+// In the opened list a press, a drag and the keys move the highlight; the
+// release of the button over the list, or Enter, chooses; Escape closes.
+bool EditDropDown::chooseOnRelease(const QEvent& event) {
+    if (event.type() != QEvent::MouseButtonRelease) return false;
+    const auto& release = static_cast<const QMouseEvent&>(event);
+    if (list_->viewport()->rect().contains(release.position().toPoint()) && list_->currentRow() >= 0) {
+        hidePopup();
+        choose(list_->currentRow());
     }
+    return false;
+}
+
+bool EditDropDown::handlePopupKey(const QEvent& event) {
     if (event.type() != QEvent::KeyPress) return false;
     switch (static_cast<const QKeyEvent&>(event).key()) {
         case Qt::Key_Return:

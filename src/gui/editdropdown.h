@@ -60,7 +60,8 @@ private:
     bool handleKey(const QKeyEvent& key);
     int indexNamedBy(const QString& text) const;
     void keepPressOnArrow(const QEvent& event);
-    bool handlePopupEvent(const QEvent& event);
+    bool chooseOnRelease(const QEvent& event);
+    bool handlePopupKey(const QEvent& event);
     void step(int by);
     void choose(int index);
     void makePopup();
