@@ -28,7 +28,6 @@ EditDropDown::EditDropDown(QWidget* parent) : QWidget(parent), edit_(new QLineEd
     edit_->installEventFilter(this);
     setFocusProxy(edit_);
     setFocusPolicy(Qt::WheelFocus);
-    setAttribute(Qt::WA_Hover);
 }
 
 // The opened list's window goes with the box; it must not tell the box of
