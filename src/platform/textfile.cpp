@@ -75,12 +75,14 @@ mode_t processUmask() {
 
 // Creates a new file beside the target, with the permission bits of the
 // file it replaces, if any; returns its descriptor or -1.
+// The process writes one file at a time, so its temporary name is the same
+// each time; only one left over (from a process with the same id that
+// ended midway) sends it on to numbered names.
 int createTemp(const std::string& target, const struct stat* replaced, std::string& tempPath) {
-    static unsigned counter = 0;
     static const std::string pid = std::to_string(::getpid());
     const mode_t mode = replaced != nullptr ? (replaced->st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = target + '.' + pid + '.' + std::to_string(++counter) + ".tmp";
+        tempPath = target + '.' + pid + (attempt > 0 ? '.' + std::to_string(attempt) : std::string()) + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST) continue;
         // The umask may have taken bits that the replaced file had.

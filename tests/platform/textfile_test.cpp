@@ -277,6 +277,29 @@ TEST_F(TextFileWrite, ReplacesTheOldFileOnlyAtClose) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replaced file keeps its mode
 }
 
+// Writes one after another reuse the process's temporary name; a file left
+// under that name by an earlier process with the same id is passed over and
+// kept, and two writes open at once take different names.
+TEST_F(TextFileWrite, TemporaryNamesStepAsideForLeftOvers) {
+    const std::string leftOver = "out.txt." + std::to_string(::getpid()) + ".tmp";
+    writeBytes(leftOver, "left over");
+    for (const char* content : {"one", "two"}) {
+        plat::TextFile file;
+        ASSERT_TRUE(file.createWrite("out.txt"));
+        file.writeLine(content);
+    }
+    EXPECT_EQ(readBytes("out.txt"), "two\r\n");
+    EXPECT_EQ(readBytes(leftOver), "left over");
+    {
+        plat::TextFile first, second;
+        ASSERT_TRUE(first.createWrite("a.txt"));
+        ASSERT_TRUE(second.createWrite("a.txt"));
+        first.writeLine("first");
+        second.writeLine("second");
+    }
+    EXPECT_EQ(entryNames(dir.path()), (std::set<std::string>{"a.txt", "out.txt", leftOver}));
+}
+
 TEST_F(TextFileWrite, DestructorCommits) {
     {
         plat::TextFile file;
