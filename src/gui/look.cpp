@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "gui/classicstyle.h"
 #include "gui/qtext.h"
 
 namespace gui {
@@ -41,7 +42,7 @@ QString installedFamily(const QString& family) {
 void applyLook() {
     if (!QFontDatabase::families().contains(toQt(plat::Font{}.name)))
         QFontDatabase::addApplicationFont(QString::fromUtf8(kClassicFaceFile));
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new ClassicStyle);
     // Widgets are born with the application's font and lay out their text
     // in it at once: the window font as that default spares loading a
     // second face that no form shows.

@@ -1,0 +1,41 @@
+#include "gui/classicstyle.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace gui {
+namespace {
+
+// A track in two colours, every other pixel, counted from the widget's
+// corner as the style's own pattern is; pressed, in the shadow colours.
+// False where the palette gives the track a texture, which the style draws.
+bool drawTrack(const QStyleOption& option, QPainter& painter) {
+    const bool pressed = option.state & QStyle::State_Sunken;
+    if (!pressed && option.palette.brush(QPalette::Light).style() == Qt::TexturePattern) return false;
+    const QRect& rect = option.rect;
+    if (rect.isEmpty()) return true;
+    const QRgb dots = (pressed ? option.palette.shadow() : option.palette.light()).color().rgb();
+    const QRgb ground = (pressed ? option.palette.dark() : option.palette.window()).color().rgb();
+    QImage track(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(track.scanLine(y));
+        for (int x = 0; x < rect.width(); ++x) line[x] = ((rect.x() + x + rect.y() + y) & 1) != 0 ? dots : ground;
+    }
+    painter.drawImage(rect.topLeft(), track);
+    return true;
+}
+
+}  // namespace
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    const bool track = element == CE_ScrollBarAddPage || element == CE_ScrollBarSubPage;
+    if (track && option != nullptr && painter != nullptr && drawTrack(*option, *painter)) return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+}  // namespace gui
