@@ -108,6 +108,11 @@ TEST_F(ItemListTest, MouseSelectsAndAClickOnTheSelectionIsToldToo) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(4) + QPoint(0, 100));  // below the rows
     EXPECT_EQ(told, (std::vector<int>{2, 2, 4}));
     EXPECT_EQ(list.currentRow(), 4);
+    told.clear();
+    // A double click: a click, then the window system's double-click press.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(1));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(1));
+    EXPECT_EQ(told, std::vector<int>{1});
 }
 
 TEST_F(ItemListTest, DraggingFollowsThePointer) {
