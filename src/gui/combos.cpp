@@ -45,8 +45,7 @@ public:
         : ControlMirror(box, view),
           box_(box),
           view_(view),
-          items_({[view](int i, const QStringList& texts) { view->insertItems(i, texts); },
-                  [view](int from) { view->removeFrom(from); }}) {
+          items_(ItemSync::of(view)) {
         view_->onChoose = [this](int index) { chosen(index); };
         QObject::connect(view_->lineEdit(), &QLineEdit::textEdited, view_, [this](const QString& text) {
             box_.userSetText(fromQt(text));

@@ -20,6 +20,14 @@ public:
     };
     explicit ItemSync(Target target) : target_(std::move(target)) {}
 
+    // The target for a view of the view's own making, which inserts a run
+    // of items and removes the items from one on by itself.
+    template <class View>
+    static Target of(View* view) {
+        return {[view](int index, const QStringList& texts) { view->insertItems(index, texts); },
+                [view](int from) { view->removeFrom(from); }};
+    }
+
     // Brings the shown items to the control's count items, textAt(i) each.
     void apply(int count, const std::function<const std::string&(int)>& textAt);
 

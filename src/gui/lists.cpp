@@ -14,8 +14,7 @@ public:
         : ControlMirror(list, view),
           list_(list),
           view_(view),
-          items_({[view](int i, const QStringList& texts) { view->insertItems(i, texts); },
-                  [view](int from) { view->removeFrom(from); }}) {
+          items_(ItemSync::of(view)) {
         view_->onUserSelect = [this](int row) {
             list_.userSelect(row);
             sync();
