@@ -7,7 +7,7 @@ namespace Kategori_Eining::data {
 
 namespace {
 
-constexpr Rad Rader[] = {
+constexpr Rad TabellAreal[] = {
     // Areal
     {1, "shih li", 6744000.0L, Kin},  // Chinese square li; no published definition of this size found
     {2, "kvadratmile|mile ²|kvadratmiles|miles ²|kvadratmi|mi ²", 2589988.110336L, Sto, USA},
@@ -62,6 +62,6 @@ constexpr Rad Rader[] = {
 
 }  // namespace
 
-std::span<const Rad> RaderAreal() { return Rader; }
+std::span<const Rad> RaderAreal() { return TabellAreal; }
 
 }  // namespace Kategori_Eining::data

@@ -7,7 +7,7 @@ namespace Kategori_Eining::data {
 
 namespace {
 
-constexpr Rad Rader[] = {
+constexpr Rad TabellDataTilFart[] = {
     // Data
     // A binary multiple and the decimal one of the same prefix stand side by side: kibi is 2^10,
     // mebi 2^20 ... yobi 2^80 (IEC 80000-13:2008, prefixes for binary multiples); kilo is 10^3,
@@ -105,6 +105,6 @@ constexpr Rad Rader[] = {
 
 }  // namespace
 
-std::span<const Rad> RaderDataTilFart() { return Rader; }
+std::span<const Rad> RaderDataTilFart() { return TabellDataTilFart; }
 
 }  // namespace Kategori_Eining::data

@@ -7,7 +7,7 @@ namespace Kategori_Eining::data {
 
 namespace {
 
-constexpr Rad Rader[] = {
+constexpr Rad TabellLengd[] = {
     // Lengd
     {501, "parsec||||pc", 149597870700.0L * 648000 / 3.141592653589793238462643383279503L},
     {502, "lysår", 9460730472580800.0L},
@@ -94,6 +94,6 @@ constexpr Rad Rader[] = {
 
 }  // namespace
 
-std::span<const Rad> RaderLengd() { return Rader; }
+std::span<const Rad> RaderLengd() { return TabellLengd; }
 
 }  // namespace Kategori_Eining::data

@@ -7,7 +7,7 @@ namespace Kategori_Eining::data {
 
 namespace {
 
-constexpr Rad Rader[] = {
+constexpr Rad TabellMasseOgTettleik[] = {
     // Masse
     // Ship load of coal: 20 keels, 949760 lb = 424 long tons (Cardarelli, Encyclopaedia of Scientific Units,
     // Weights and Measures, p. 48).
@@ -113,6 +113,6 @@ constexpr Rad Rader[] = {
 
 }  // namespace
 
-std::span<const Rad> RaderMasseOgTettleik() { return Rader; }
+std::span<const Rad> RaderMasseOgTettleik() { return TabellMasseOgTettleik; }
 
 }  // namespace Kategori_Eining::data

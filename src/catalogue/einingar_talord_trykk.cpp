@@ -11,7 +11,7 @@ namespace {
 // (273.15 K at 32 F) so that 0 and 100 celsius meet 32 and 212 fahrenheit.
 constexpr long double FahrenheitTillegg = 273.15L - 32 * (5.0L / 9);
 
-constexpr Rad Rader[] = {
+constexpr Rad TabellTalordTilTrykk[] = {
     // Talord
     {801, "storgross", 1728.0L},
     // Barrel of herrings, about 1000 fish (The Domestic Encyclopaedia, "Barrel").
@@ -66,6 +66,6 @@ constexpr Rad Rader[] = {
 
 }  // namespace
 
-std::span<const Rad> RaderTalordTilTrykk() { return Rader; }
+std::span<const Rad> RaderTalordTilTrykk() { return TabellTalordTilTrykk; }
 
 }  // namespace Kategori_Eining::data

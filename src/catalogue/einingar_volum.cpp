@@ -7,7 +7,7 @@ namespace Kategori_Eining::data {
 
 namespace {
 
-constexpr Rad Rader[] = {
+constexpr Rad TabellVolumOgTalsystem[] = {
     // Volum
     // Keel of coal: 8 Newcastle chaldrons (Wikipedia, "Keel (unit)"), each twice the London chaldron of 36
     // heaped bushels (memim.com, "Chaldron"; pepysdiary.com, "Chaldron (measure)"), the imperial heaped bushel of 1824 2815 cubic inches (American
@@ -127,6 +127,6 @@ constexpr Rad Rader[] = {
 
 }  // namespace
 
-std::span<const Rad> RaderVolumOgTalsystem() { return Rader; }
+std::span<const Rad> RaderVolumOgTalsystem() { return TabellVolumOgTalsystem; }
 
 }  // namespace Kategori_Eining::data

@@ -6,7 +6,6 @@ namespace Talsystem {
 
 namespace {
 
-constexpr int BrokBitar = 52;
 constexpr int32_t Forskyving = 1023;
 constexpr uint64_t EksponentMaske = 0x7FF;
 constexpr uint64_t Forteiknsbit = uint64_t{1} << 63;

@@ -18,6 +18,9 @@ constexpr int32_t Titalssystemet = 1302;
 // the range of double on the way to a binary text.
 void ReknUtTalsystem(int32_t fraId, int32_t tilId, long double verdi);
 
+// The fraction bits of a double.
+constexpr int32_t BrokBitar = 52;
+
 // Fraction bit j (0..51) is the bit of weight 2^-(j+1) right after the leading 1.
 bool ErNegativ(double x);
 // The exponent field minus 1023.

@@ -5,7 +5,6 @@ namespace Talsystem {
 
 namespace {
 
-constexpr int32_t BrokBitar = 52;
 constexpr int32_t MaksEksponent = 1023;
 constexpr int32_t MinEksponent = -1022;
 

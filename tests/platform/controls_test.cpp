@@ -52,14 +52,14 @@ struct Recorded {
 
 class Events : public ::testing::Test, protected Recorded {};
 
-struct Case {
+struct EventCase {
     const char* action;
     std::function<void(Window&)> run;
     std::vector<std::string> events;
 };
 
 TEST_F(Events, EachActionFiresExactlyItsEvents) {
-    const std::vector<Case> cases = {
+    const std::vector<EventCase> cases = {
         {"check set from code to a new state", [](Window& w) { w.check.setChecked(true); }, {"Check.click"}},
         {"check set from code to its state", [](Window& w) { w.check.setChecked(false); }, {}},
         {"check clicked by the user", [](Window& w) { w.check.userClick(); }, {"Check.click"}},
@@ -128,7 +128,7 @@ TEST_F(Events, EachActionFiresExactlyItsEvents) {
         {"button clicked", [](Window& w) { w.button.userClick(); }, {"Button.click"}},
         {"caption changed", [](Window& w) { w.check.setCaption("New"); }, {}},
     };
-    for (const Case& c : cases) {
+    for (const EventCase& c : cases) {
         Recorded r;
         c.run(r.w);
         EXPECT_EQ(r.fired, c.events) << c.action;

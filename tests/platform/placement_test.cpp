@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct PlacementCase {
     const char* what;
     plat::Place window;
     plat::Place area;
@@ -18,7 +18,7 @@ struct Case {
 TEST(Placement, DesignPlaceOrTheLeastMoveOntoTheArea) {
     constexpr int kMax = std::numeric_limits<int>::max();
     const plat::Place screen{0, 0, 1280, 1024};
-    const Case cases[] = {
+    const PlacementCase cases[] = {
         {"wholly on the area: stays", {381, 619, 676, 349}, screen, 381, 619},
         {"touching the right and lower edges: stays", {604, 675, 676, 349}, screen, 604, 675},
         {"below the area: moved up", {381, 700, 676, 349}, screen, 381, 675},
@@ -31,7 +31,7 @@ TEST(Placement, DesignPlaceOrTheLeastMoveOntoTheArea) {
         {"at the ends of the int range", {kMax, kMax, 676, 349}, screen, 604, 675},
         {"a window of the largest size", {0, 0, kMax, kMax}, screen, -1073741183, -1073741311},
     };
-    for (const Case& c : cases) {
+    for (const PlacementCase& c : cases) {
         const plat::Place placed = plat::placeOnArea(c.window, c.area);
         EXPECT_EQ(placed.left, c.left) << c.what;
         EXPECT_EQ(placed.top, c.top) << c.what;
