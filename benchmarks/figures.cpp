@@ -259,9 +259,18 @@ void KeystrokeShown(benchmark::State& state) {
         state.SkipWithError("the keystrokes did not change the result field");
 }
 
+// The same with the settings file's writes switched off: what the view and
+// the conversion cost beside the floor.
+void KeystrokeShownWithoutFile(benchmark::State& state) {
+    Filar::SetjeSkriving(false);
+    KeystrokeShown(state);
+    Filar::SetjeSkriving(true);
+}
+
 // A bare window with two stock edits: each keystroke into the first sets
-// the second's text from it, and both repaint.
-void KeystrokeShownFloor(benchmark::State& state) {
+// the second's text from it, and both repaint; with the file, each keystroke
+// also replaces the settings file as the floor of figure 1 does.
+void KeystrokeShownBare(benchmark::State& state, bool withFile) {
     QWidget window;
     window.resize(668, 315);
     auto* value = new QLineEdit(QStringLiteral("1.5"), &window);
@@ -269,12 +278,18 @@ void KeystrokeShownFloor(benchmark::State& state) {
     value->setGeometry(152, 254, 505, 21);
     result->setGeometry(152, 284, 505, 21);
     result->setReadOnly(true);
-    QObject::connect(value, &QLineEdit::textEdited, result, [result](const QString& text) { result->setText(text); });
+    QObject::connect(value, &QLineEdit::textEdited, result, [&state, result, withFile](const QString& text) {
+        result->setText(text);
+        if (withFile && !writeAndRename(settingsBytes())) state.SkipWithError("cannot write the floor file");
+    });
     window.show();
     QApplication::processEvents();
     typeAndPaint(state, value);
     if (result->text().isEmpty()) state.SkipWithError("the floor's keystrokes did not reach its second edit");
 }
+
+void KeystrokeShownFloor(benchmark::State& state) { KeystrokeShownBare(state, false); }
+void KeystrokeShownFloorWithFile(benchmark::State& state) { KeystrokeShownBare(state, true); }
 
 // ---- 4. A language switch to English
 
@@ -327,6 +342,8 @@ FIGURE(LanguageSwitch);
 FIGURE(LanguageFloor);
 FIGURE(KeystrokeShown);
 FIGURE(KeystrokeShownFloor);
+FIGURE(KeystrokeShownWithoutFile);
+FIGURE(KeystrokeShownFloorWithFile);
 
 // The first writes in a fresh folder are slower than the later ones; both
 // the keystroke and its floor start after them.
@@ -363,6 +380,21 @@ struct Row {
     bench::Target target;
 };
 
+// Figure 6 beside its floor with the file, and without its file beside the floor.
+void printReferences6(const std::map<std::string, double>& medians) {
+    const auto at = [&](const char* name) {
+        const auto found = medians.find(name);
+        return found == medians.end() ? 0.0 : found->second;
+    };
+    const double shown = at("KeystrokeShown"), floor = at("KeystrokeShownFloor");
+    const double withFile = at("KeystrokeShownFloorWithFile"), withoutFile = at("KeystrokeShownWithoutFile");
+    if (shown <= 0 || floor <= 0 || withFile <= 0 || withoutFile <= 0) return;
+    bench::printNote(
+        "reference for 6: the floor replacing the settings file at each keystroke as the floor of 1 does, " +
+        bench::formatRatio(shown / withFile) + "x its time; the figure with the writes switched off, " +
+        bench::formatRatio(withoutFile / floor) + "x the floor's");
+}
+
 void printTable(const std::map<std::string, double>& medians) {
     using Kind = bench::Target::Kind;
     const Row rows[] = {
@@ -381,6 +413,7 @@ void printTable(const std::map<std::string, double>& medians) {
         if (figure == medians.end() || floor == medians.end()) continue;
         bench::printFigure({row.name, figure->second, floor->second, bench::Unit::Seconds, row.target});
     }
+    printReferences6(medians);
 }
 
 // The figures by elapsed time, as the user waits for them; then by processor

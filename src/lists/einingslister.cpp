@@ -120,8 +120,9 @@ void FyllEiningar(int32_t fraId, int32_t tilId, bool flagg) {
             vindauge.LstBoxFraEining.clear();
             vindauge.LstBoxTilEining.clear();
         } else {
+            // Both lists hold the same units: the second takes the first's.
             FyllEiningsliste(vindauge.LstBoxFraEining, static_cast<uint8_t>(kategori));
-            FyllEiningsliste(vindauge.LstBoxTilEining, static_cast<uint8_t>(kategori));
+            vindauge.LstBoxTilEining.copyItems(vindauge.LstBoxFraEining);
         }
         vindauge.LstBoxFraEining.setItemIndex(0);
         vindauge.LstBoxTilEining.setItemIndex(1);

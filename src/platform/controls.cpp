@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/application.h"
 #include "platform/collation.h"
@@ -237,12 +238,31 @@ void ListBox::add(const std::string& text, Object* object) {
     notify();
 }
 
+void ListBox::copyItems(const ListBox& source) {
+    items_ = source.items_;
+    if (sorted_ && !source.sorted_) sortItems();
+    ++itemsVersion_;
+    itemIndex_ = -1;
+    notify();
+}
+
+void ListBox::sortItems() {
+    // The positions are sorted, so that each item moves once, not at every merge.
+    std::vector<size_t> order(items_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return collate(items_[a].text, items_[b].text) < 0; });
+    std::vector<Item> sorted;
+    sorted.reserve(items_.size());
+    for (const size_t i : order) sorted.push_back(std::move(items_[i]));
+    items_ = std::move(sorted);
+}
+
 void ListBox::setSorted(bool on) {
     if (on == sorted_) return;
     sorted_ = on;
     if (on) {
-        std::stable_sort(items_.begin(), items_.end(),
-                         [](const Item& a, const Item& b) { return collate(a.text, b.text) < 0; });
+        sortItems();
         ++itemsVersion_;
     }
     notify();

@@ -246,6 +246,8 @@ public:
     void clear();
     // Appends, or in sorted mode inserts after the last item that does not sort after it.
     void add(const std::string& text, Object* object);
+    // Takes the items of another list, in this list's mode; no item is selected.
+    void copyItems(const ListBox& source);
     bool sorted() const { return sorted_; }
     // Entering sorted mode orders the items; leaving it keeps their order.
     // The selection stays at its position either way.
@@ -268,6 +270,8 @@ private:
         std::string text;
         Object* object;
     };
+    void sortItems();
+
     std::vector<Item> items_;
     int itemIndex_ = -1;
     bool sorted_ = false;

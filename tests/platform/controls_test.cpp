@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -255,6 +256,37 @@ TEST(ListBoxOrder, SortedModeOrdersOnEntryAndKeepsOrderOnLeaving) {
     w.box.add("a", nullptr);
     EXPECT_EQ(w.box.itemText(0), "Alen");
     EXPECT_EQ(w.box.itemText(w.box.count() - 1), "a");
+}
+
+// The second unit list takes the first's items: in its own mode, each text
+// with its object, equal texts in the source's order, and nothing selected.
+TEST(ListBoxOrder, ACopyTakesTheItemsInTheListsOwnModeWithTheirObjects) {
+    Window from, to;
+    plat::Object meter, alen, fot, lowerAlen;
+    const std::pair<const char*, plat::Object*> items[] = {
+        {"meter", &meter}, {"alen", &lowerAlen}, {"fot", &fot}, {"Alen", &alen}};
+    for (const auto& [text, object] : items) from.box.add(text, object);
+    to.box.add("old", nullptr);
+    to.box.setItemIndex(0);
+    to.box.setSorted(true);
+    int clicks = 0;
+    to.box.onClick = [&](plat::Object*) { ++clicks; };
+    const unsigned version = to.box.itemsVersion();
+
+    to.box.copyItems(from.box);
+    std::vector<std::pair<std::string, plat::Object*>> copied;
+    for (int i = 0; i < to.box.count(); ++i) copied.emplace_back(to.box.itemText(i), to.box.itemObject(i));
+    EXPECT_EQ(copied, (std::vector<std::pair<std::string, plat::Object*>>{
+                          {"alen", &lowerAlen}, {"Alen", &alen}, {"fot", &fot}, {"meter", &meter}}));
+    EXPECT_EQ(to.box.itemIndex(), -1);
+    EXPECT_NE(to.box.itemsVersion(), version);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(from.box.itemText(0), "meter") << "the source keeps its order";
+
+    to.box.setSorted(false);
+    from.box.setSorted(true);
+    to.box.copyItems(from.box);
+    EXPECT_EQ(to.box.itemText(0), "alen") << "an unsorted list takes the source's order as it is";
 }
 
 class ThrowingHandler : public ::testing::Test {

@@ -34,11 +34,13 @@ TEST_F(ScaleTest, EveryCaptionFitsItsControl) {
         chooseLanguage(language);
         for (const plat::Control* control : program->mainWindow().controls()) {
             const QWidget* view = widget<QWidget>(control->name().c_str());
-            if (const auto* button = qobject_cast<const QAbstractButton*>(view))
+            if (const auto* button = qobject_cast<const QAbstractButton*>(view)) {
                 EXPECT_LE(button->sizeHint().width(), button->width()) << control->name() << " in " << language;
-            if (const auto* label = qobject_cast<const QLabel*>(view); label != nullptr && label->pixmap().isNull())
+            }
+            if (const auto* label = qobject_cast<const QLabel*>(view); label != nullptr && label->pixmap().isNull()) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                     << control->name() << " in " << language;
+            }
         }
     }
 }
