@@ -16,8 +16,9 @@ vz_install() {
 
 VZ_BUILD_PACKAGES=(cmake ninja-build g++ clang-format libgtest-dev libgmock-dev qt6-base-dev libgl-dev libfontconfig-dev fonts-wine fonts-liberation qt6-svg-dev)
 # The accessibility test: a private session bus, the desktop's accessibility
-# bus, a private display and the client library (run with /usr/bin/python3).
-VZ_ATSPI_PACKAGES=(dbus at-spi2-core xvfb python3 python3-pyatspi)
+# bus, a private display with a window manager and a key presser, and the
+# client library (run with /usr/bin/python3).
+VZ_ATSPI_PACKAGES=(dbus at-spi2-core xvfb openbox xdotool python3 python3-pyatspi)
 
 # Configures and builds by a preset of CMakePresets.json: vz_build PRESET [targets...]
 vz_build() {

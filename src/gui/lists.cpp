@@ -66,6 +66,17 @@ public:
     std::function<void(int row)> onReselect;
 
 protected:
+    // Qt tells a screen reader that the new current item has the focus even
+    // when the list does not have it, as when a change of category refills
+    // the list while the focus stays in the drop-down; the reader would then
+    // speak a unit as if the focus had moved there.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus())
+            QListView::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+
     // Tells of a left press on the item that is already selected, which
     // changes no selection and so raises no selection signal. The other
     // buttons select nothing, as in the classic list box.

@@ -1,7 +1,8 @@
 """Reads the window through the desktop's accessibility bus, as a screen
 reader does, and holds it to what the scripting front end shows of the same
 state: roles, names, values and descriptions of every control, text set
-through EditableText, and a refused change of the read-only result.
+through EditableText, a refused change of the read-only result, and where
+a key moves the reader's focus.
 
 Usage: client.py SCRIPT_PROGRAM FOLDER PID [--edit]
 FOLDER is a copy of the program's folder as it was at the start of the
@@ -16,6 +17,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Each control's role, what names it (a label's caption, or its own), and
 # the label whose caption is its description; a list's description is the
@@ -144,6 +146,49 @@ def check_editing(objects, program, folder):
     check("result after text set from outside", text_of(result), before)
 
 
+def pump_until(done, seconds=5):
+    """Lets the events of the bus arrive until done() holds or time runs out."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end and not done():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def focus_moves(obj, keys, done):
+    """The objects that gain the reader's focus when KEYS are pressed in OBJ,
+    heard until done(gained) holds, and a moment longer."""
+    gained = []
+
+    def heard(event):
+        if event.detail1 == 1:
+            gained.append((event.source.getRoleName(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    obj.queryComponent().grabFocus()
+    pump_until(lambda: (obj.getRoleName(), obj.name) in gained)
+    gained.clear()
+    subprocess.run(["xdotool", "key", *keys.split()], check=True)
+    pump_until(lambda: done(gained))
+    pump_until(lambda: False, 0.3)
+    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
+    return gained
+
+
+def check_focus(objects):
+    """A change of category refills the unit lists while the focus stays in
+    the drop-down, and the reader hears no unit take it; in a list, the
+    arrow keys move it from unit to unit."""
+    lists = [objects["LstBoxFraEining"], objects["LstBoxTilEining"]]
+    hints = [obj.description for obj in lists]
+    moves = focus_moves(objects["ComBoxKateg"], "Down", lambda _: [obj.description for obj in lists] != hints)
+    check("the hints after a change of category", [obj.description for obj in lists] != hints, True)
+    check("focus gained at a change of category", moves, [])
+    moves = focus_moves(objects["ComBoxKateg"], "Tab Down", lambda gained: len(gained) >= 2)
+    check("focus gained by Tab into the From list and Down in it", [role for role, _ in moves][-1:], ["list item"])
+
+
 def main():
     program, folder, pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
     window = find_window(pid)
@@ -153,6 +198,7 @@ def main():
         check_hint(objects, shown, hints)
     if not failures and "--edit" in sys.argv:
         check_editing(objects, program, folder)
+        check_focus(objects)
     for failure in failures:
         print("FAIL", failure)
     print(f"{shown['ComBoxSpra']}: {'ok' if not failures else 'failed'}")

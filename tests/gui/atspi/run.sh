@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the window on a private display and a private session bus with the
 # desktop's accessibility bus, and reads it with client.py, in English with
-# two language files and in Nynorsk with one. Exit status 77 (a skip) when
+# two language files and in Nynorsk with one, under a window manager.
+# Exit status 77 (a skip) when
 # the display or the bus cannot start.
 # Usage: run.sh VIDIZOZAD VIDIZOZAD_SCRIPT LANGUAGES_DIR
 set -uo pipefail
@@ -9,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
 
 if [ "${1:-}" != --inside ]; then
-    for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher; do
+    for tool in dbus-run-session Xvfb openbox xdotool /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
     /usr/bin/python3 -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is not installed"
@@ -32,6 +33,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || skip "Xvfb cannot start"
 export DISPLAY=:$(head -n1 "$work/display")
+# A window manager makes the window active, so that it takes the focus and
+# the keys that xdotool presses.
+openbox >/dev/null 2>&1 &
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
 # Reads the window started in FOLDER: run_case FOLDER [--edit]
