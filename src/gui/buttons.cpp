@@ -12,14 +12,23 @@ namespace {
 
 // A click of the widget (mouse, space bar, Enter on a default button) is the
 // control's user click; the widget then shows the control's state again.
+// A mark that changes without a click, as an assistive tool's toggle action
+// changes it, is a user click too once the change leaves the widget and its
+// control apart; a click's own change, and the control's shown, do not.
 template <class Widget, class Control>
 class ButtonMirror : public ControlMirror {
 public:
     ButtonMirror(Control& control, Widget* widget) : ControlMirror(control, widget), button_(control), view_(widget) {
-        QObject::connect(view_, &QAbstractButton::clicked, view_, [this] {
-            button_.userClick();
-            sync();
-        });
+        QObject::connect(view_, &QAbstractButton::clicked, view_, [this] { click(); });
+        if constexpr (!std::is_same_v<Control, plat::Button>)
+            QObject::connect(view_, &QAbstractButton::toggled, view_, [this] {
+                QMetaObject::invokeMethod(
+                    view_,
+                    [this] {
+                        if (view_->isChecked() != button_.checked()) click();
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 
 protected:
@@ -29,6 +38,11 @@ protected:
     }
 
 private:
+    void click() {
+        button_.userClick();
+        sync();
+    }
+
     // An auto-exclusive radio button refuses to be unchecked on its own.
     void showChecked(bool on) {
         const bool exclusive = view_->autoExclusive();

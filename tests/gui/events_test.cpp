@@ -1,6 +1,7 @@
 // User actions on the real widgets reach the platform controls once each;
 // changes made from code show on the widgets and fire nothing twice.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -127,6 +128,40 @@ TEST_F(EventsTest, RadioButtonFiresWhenItBecomesChecked) {
     EXPECT_EQ(desi, 1);
     EXPECT_TRUE(widget<QRadioButton>("RdBtDesi")->isChecked());
     EXPECT_FALSE(widget<QRadioButton>("RdBtStand")->isChecked());
+}
+
+// An assistive tool's toggle action changes the mark without a click; the
+// control takes it as the user's click, once, as it takes a click.
+TEST_F(EventsTest, AnAssistiveToolsToggleIsTheUserClickOnce) {
+    const auto toggle = [this](const char* name) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(widget<QWidget>(name))->actionInterface();
+        ASSERT_NE(actions, nullptr) << name;
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QApplication::processEvents();
+    };
+    int box = 0, desi = 0, stand = 0;
+    form.CheBoxLaNor.onClick = counter(box);
+    form.RdBtDesi.onClick = counter(desi);
+    form.RdBtStand.onClick = counter(stand);
+
+    toggle("CheBoxLaNor");
+    EXPECT_EQ(box, 1);
+    EXPECT_TRUE(form.CheBoxLaNor.checked());
+    toggle("CheBoxLaNor");
+    EXPECT_EQ(box, 2);
+    EXPECT_FALSE(form.CheBoxLaNor.checked());
+    QTest::mouseClick(widget<QCheckBox>("CheBoxLaNor"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(box, 3) << "a click's own change of the mark is no second click";
+    EXPECT_TRUE(widget<QCheckBox>("CheBoxLaNor")->isChecked());
+
+    toggle("RdBtStand");
+    EXPECT_EQ(stand, 1);
+    EXPECT_EQ(desi, 0);
+    EXPECT_TRUE(form.RdBtStand.checked());
+    EXPECT_FALSE(form.RdBtDesi.checked());
+    EXPECT_FALSE(widget<QRadioButton>("RdBtDesi")->isChecked());
 }
 
 TEST_F(EventsTest, ButtonClickFiresOnce) {
