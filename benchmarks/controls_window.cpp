@@ -8,9 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QWidget>
 
 #include "firstpaint.h"
@@ -55,9 +56,10 @@ void addControls(QWidget& window) {
         box->addItems(numbered(QStringLiteral("Item "), 14));
     }
     for (int i = 0; i < 2; ++i) {
-        auto* list = columns.add(new QListWidget(&window), 191, 171);
-        list->addItems(numbered(QStringLiteral("Unit "), 40));
-        list->setCurrentRow(0);
+        auto* list = columns.add(new QListView(&window), 191, 171);
+        list->setUniformItemSizes(true);
+        list->setModel(new QStringListModel(numbered(QStringLiteral("Unit "), 40), list));
+        list->setCurrentIndex(list->model()->index(0, 0));
     }
     for (int i = 0; i < 2; ++i) columns.add(new QRadioButton(QStringLiteral("Option"), &window), 130, 17);
     for (int i = 0; i < 17; ++i) columns.add(new QCheckBox(QStringLiteral("Choice"), &window), 97, 17);
