@@ -156,37 +156,54 @@ def pump_until(done, seconds=5):
         time.sleep(0.02)
 
 
-def focus_moves(obj, keys, done):
-    """The objects that gain the reader's focus when KEYS are pressed in OBJ,
-    heard until done(gained) holds, and a moment longer."""
-    gained = []
+class FocusEars:
+    """Hears the objects that gain the reader's focus. The program learns
+    of a new listener through the bus, so it is registered ahead."""
 
-    def heard(event):
+    def __init__(self):
+        self.gained = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+        pump_until(lambda: False, 1)
+
+    def heard(self, event):
         if event.detail1 == 1:
-            gained.append((event.source.getRoleName(), event.source.name))
+            self.gained.append((event.source.getRoleName(), event.source.name))
 
-    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
-    obj.queryComponent().grabFocus()
-    pump_until(lambda: (obj.getRoleName(), obj.name) in gained)
-    gained.clear()
-    subprocess.run(["xdotool", "key", *keys.split()], check=True)
-    pump_until(lambda: done(gained))
-    pump_until(lambda: False, 0.3)
-    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
-    return gained
+    def moves(self, obj, keys, done):
+        """The objects that gain the focus when KEYS are pressed in OBJ, heard
+        until done(gained) holds, and a moment longer; None when OBJ never
+        takes the focus."""
+        obj.queryComponent().grabFocus()
+        pump_until(lambda: obj.getState().contains(pyatspi.STATE_FOCUSED))
+        if not obj.getState().contains(pyatspi.STATE_FOCUSED):
+            failures.append(f"{obj.name} never took the focus")
+            return None
+        pump_until(lambda: False, 0.3)
+        self.gained.clear()
+        subprocess.run(["xdotool", "key", *keys.split()], check=True)
+        pump_until(lambda: done(self.gained))
+        pump_until(lambda: False, 0.3)
+        return list(self.gained)
 
 
-def check_focus(objects):
+def check_focus(objects, pid):
     """A change of category refills the unit lists while the focus stays in
     the drop-down, and the reader hears no unit take it; in a list, the
     arrow keys move it from unit to unit."""
+    # The window manager makes the window active, so that it has the keys.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", ".",
+                    "windowactivate", "--sync"], check=True, timeout=10)
+    ears = FocusEars()
     lists = [objects["LstBoxFraEining"], objects["LstBoxTilEining"]]
     hints = [obj.description for obj in lists]
-    moves = focus_moves(objects["ComBoxKateg"], "Down", lambda _: [obj.description for obj in lists] != hints)
+    moves = ears.moves(objects["ComBoxKateg"], "Down", lambda _: [obj.description for obj in lists] != hints)
+    if moves is None:
+        return
     check("the hints after a change of category", [obj.description for obj in lists] != hints, True)
     check("focus gained at a change of category", moves, [])
-    moves = focus_moves(objects["ComBoxKateg"], "Tab Down", lambda gained: len(gained) >= 2)
-    check("focus gained by Tab into the From list and Down in it", [role for role, _ in moves][-1:], ["list item"])
+    moves = ears.moves(objects["ComBoxKateg"], "Tab Down", lambda gained: len(gained) >= 2)
+    if moves is not None:
+        check("focus gained by Tab into the From list and Down in it", [role for role, _ in moves][-1:], ["list item"])
 
 
 def main():
@@ -198,7 +215,7 @@ def main():
         check_hint(objects, shown, hints)
     if not failures and "--edit" in sys.argv:
         check_editing(objects, program, folder)
-        check_focus(objects)
+        check_focus(objects, pid)
     for failure in failures:
         print("FAIL", failure)
     print(f"{shown['ComBoxSpra']}: {'ok' if not failures else 'failed'}")

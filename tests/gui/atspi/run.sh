@@ -36,6 +36,8 @@ export DISPLAY=:$(head -n1 "$work/display")
 # A window manager makes the window active, so that it takes the focus and
 # the keys that xdotool presses.
 openbox >/dev/null 2>&1 &
+for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.05; done
+xdotool get_num_desktops >/dev/null 2>&1 || skip "openbox cannot start"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
 # Reads the window started in FOLDER: run_case FOLDER [--edit]
