@@ -9,6 +9,19 @@
 namespace scripttest {
 namespace {
 
+// Reads TEXT through READ as a case file named NAME in the temporary folder,
+// which is removed again, also when READ throws.
+template <class Read>
+auto readText(Read read, const char* name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    struct Removal {
+        std::filesystem::path path;
+        ~Removal() { std::filesystem::remove(path); }
+    } removal{path};
+    std::ofstream(path) << text;
+    return read(path);
+}
+
 TEST(LineDiffTest, MarksMissingAndExtraLinesAndShortensEqualRuns) {
     std::vector<std::string> expected, actual;
     for (int i = 0; i < 20; ++i) expected.push_back("line " + std::to_string(i));
@@ -22,12 +35,11 @@ TEST(LineDiffTest, MarksMissingAndExtraLinesAndShortensEqualRuns) {
 }
 
 TEST(CaseFileTest, SetupLinesAreSeparatedFromTheScript) {
-    const auto path = std::filesystem::temp_directory_path() / "vz-case-file-test.vzs";
-    std::ofstream(path) << "@copy vidizozad_english.lng\n# note\n@file vidizozad.brg\n\xC3\xA5\n5\n@end\n"
-                           "@dir vidizozad_x.lng\n@size vidizozad.brg 65537\n@arg --list\n@arg alen (Denmark) 'x'\n"
-                           "type EdtVerdi  @x\n";
-    const CaseInput input = readCaseInput(path);
-    std::filesystem::remove(path);
+    const CaseInput input =
+        readText(readCaseInput, "vz-case-file-test.vzs",
+                 "@copy vidizozad_english.lng\n# note\n@file vidizozad.brg\n\xC3\xA5\n5\n@end\n"
+                 "@dir vidizozad_x.lng\n@size vidizozad.brg 65537\n@arg --list\n@arg alen (Denmark) 'x'\n"
+                 "type EdtVerdi  @x\n");
     EXPECT_EQ(input.copies, std::vector<std::string>{"vidizozad_english.lng"});
     ASSERT_EQ(input.files.size(), 1u);
     EXPECT_EQ(input.files[0].name, "vidizozad.brg");
@@ -41,11 +53,9 @@ TEST(CaseFileTest, SetupLinesAreSeparatedFromTheScript) {
 }
 
 TEST(CaseFileTest, RunLinesStartLaterRunsWithTheirOwnSetup) {
-    const auto path = std::filesystem::temp_directory_path() / "vz-case-runs-test.vzs";
-    std::ofstream(path) << "@env LANG=de_DE.UTF-8\nshow\n@run\n@remove vidizozad.brg\n@env LANG=C\nshow A\n"
-                           "@run\nshow B\n";
-    const CaseInput input = readCaseInput(path);
-    std::filesystem::remove(path);
+    const CaseInput input = readText(readCaseInput, "vz-case-runs-test.vzs",
+                                     "@env LANG=de_DE.UTF-8\nshow\n@run\n@remove vidizozad.brg\n@env LANG=C\nshow A\n"
+                                     "@run\nshow B\n");
     EXPECT_EQ(input.env, std::vector<std::string>{"LANG=de_DE.UTF-8"});
     EXPECT_EQ(input.script, "\nshow\n");
     ASSERT_EQ(input.next.size(), 2u);
@@ -57,10 +67,8 @@ TEST(CaseFileTest, RunLinesStartLaterRunsWithTheirOwnSetup) {
 }
 
 TEST(CaseFileTest, MidwayLinesChangeAFileOnceLinesArePrinted) {
-    const auto path = std::filesystem::temp_directory_path() / "vz-case-midway-test.vzs";
-    std::ofstream(path) << "show\n@midway 3 remove a.lng\nshow A\n@midway 5 file b.lng\nx\n@end\nshow B\n";
-    const CaseInput input = readCaseInput(path);
-    std::filesystem::remove(path);
+    const CaseInput input = readText(readCaseInput, "vz-case-midway-test.vzs",
+                                     "show\n@midway 3 remove a.lng\nshow A\n@midway 5 file b.lng\nx\n@end\nshow B\n");
     ASSERT_EQ(input.midways.size(), 2u);
     EXPECT_EQ(input.midways[0].line, 1u);
     EXPECT_EQ(input.midways[0].printed, 3u);
@@ -70,19 +78,15 @@ TEST(CaseFileTest, MidwayLinesChangeAFileOnceLinesArePrinted) {
     EXPECT_FALSE(input.midways[1].remove);
     EXPECT_EQ(fileBytes(input.midways[1].file.lines), "x\r\n");
     EXPECT_EQ(input.script, "show\n\nshow A\n\n\n\nshow B\n");
-    for (const char* wrong : {"@midway 3 rename a.lng\n", "@midway x remove a.lng\n", "@midway 3 file b.lng\n"}) {
-        std::ofstream(path) << wrong;
-        EXPECT_THROW(readCaseInput(path), std::runtime_error) << wrong;
-        std::filesystem::remove(path);
-    }
+    for (const char* wrong : {"@midway 3 rename a.lng\n", "@midway x remove a.lng\n", "@midway 3 file b.lng\n"})
+        EXPECT_THROW(readText(readCaseInput, "vz-case-midway-test.vzs", wrong), std::runtime_error) << wrong;
 }
 
 TEST(CaseFileTest, ExpectationsHaveSections) {
-    const auto path = std::filesystem::temp_directory_path() / "vz-case-file-test.out";
-    std::ofstream(path) << "@@ exit 1\n@@ stdout\nerror line=1\n\n@@ file vidizozad.brg\n1\n@@ nofile x\n"
-                           "@@ stderr\nwhy\n";
-    const CaseExpectation expected = readCaseExpectation(path);
-    std::filesystem::remove(path);
+    const CaseExpectation expected =
+        readText(readCaseExpectation, "vz-case-file-test.out",
+                 "@@ exit 1\n@@ stdout\nerror line=1\n\n@@ file vidizozad.brg\n1\n@@ nofile x\n"
+                 "@@ stderr\nwhy\n");
     EXPECT_EQ(expected.exitStatus, 1);
     EXPECT_EQ(expected.stdoutLines, (std::vector<std::string>{"error line=1", ""}));
     EXPECT_EQ(expected.stderrLines, std::vector<std::string>{"why"});
@@ -92,10 +96,7 @@ TEST(CaseFileTest, ExpectationsHaveSections) {
 }
 
 TEST(CaseFileTest, StandardErrorIsLeftUncheckedWithoutItsSection) {
-    const auto path = std::filesystem::temp_directory_path() / "vz-case-file-test.out";
-    std::ofstream(path) << "@@ exit 0\n@@ stdout\n";
-    const CaseExpectation expected = readCaseExpectation(path);
-    std::filesystem::remove(path);
+    const CaseExpectation expected = readText(readCaseExpectation, "vz-case-file-test.out", "@@ exit 0\n@@ stdout\n");
     EXPECT_FALSE(expected.stderrLines.has_value());
 }
 

@@ -196,10 +196,14 @@ def check_focus(objects, pid):
     ears = FocusEars()
     lists = [objects["LstBoxFraEining"], objects["LstBoxTilEining"]]
     hints = [obj.description for obj in lists]
-    moves = ears.moves(objects["ComBoxKateg"], "Down", lambda _: [obj.description for obj in lists] != hints)
+
+    def refilled(_=None):
+        return [obj.description for obj in lists] != hints
+
+    moves = ears.moves(objects["ComBoxKateg"], "Down", refilled)
     if moves is None:
         return
-    check("the hints after a change of category", [obj.description for obj in lists] != hints, True)
+    check("the hints after a change of category", refilled(), True)
     check("focus gained at a change of category", moves, [])
     moves = ears.moves(objects["ComBoxKateg"], "Tab Down", lambda gained: len(gained) >= 2)
     if moves is not None:
