@@ -22,8 +22,8 @@ const std::set<int32_t> FleirtalLiktEintal = {
     // Japanese and Chinese units, which take no plural ending in English (but the picul and the catty)
     1, 4, 11, 13, 21, 26, 31, 36, 39, 45, 505, 517, 524, 525, 526, 533, 537, 550, 559, 568, 570, 613, 619, 620, 641,
     646, 652, 662, 663, 1207, 1215, 1225, 1231, 1232, 1259, 1263, 1264, 1275,
-    // Scandinavian units whose own plural is the singular (mål, mil, alen, spann, kvint, ort, ol, fat, kvarter, ...)
-    15, 20, 22, 34, 507, 508, 511, 513, 543, 544, 633, 640, 656, 660, 661, 806, 1208, 1217, 1229, 1243, 1244, 1250,
+    // Scandinavian units whose own plural is the singular (mål, mil, alen, spann, kvint, ort, es, ol, fat, kvarter, ...)
+    15, 20, 22, 34, 507, 508, 511, 513, 543, 544, 633, 640, 656, 660, 661, 667, 806, 1208, 1217, 1229, 1243, 1244, 1250,
     1256,
     // horsepower, dozen, thou, stone, gross, score and torr keep their form after a number
     206, 207, 506, 572, 639, 801, 805, 810, 811, 1107};

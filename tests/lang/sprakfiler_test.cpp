@@ -172,14 +172,17 @@ TEST_F(SprakTest, BuiltInAboutLinesHaveTheProgramVersionAndNoAddress) {
     for (const std::string& linje : forUt.omTekstar) EXPECT_FALSE(NemnerAdresse(linje)) << linje;
 }
 
-TEST_F(SprakTest, NynorskLeavesTheBuiltInTexts) {
+// The Nynorsk file mends some unit names of the built-in table and fills the
+// plurals it lacks; SprakfilNynorsk (tests/catalogue) holds its unit lines to
+// the built-in forms and to those mends. Every other text is the built-in one.
+TEST_F(SprakTest, NynorskLeavesTheBuiltInTextsButTheUnitNamesItMends) {
     ASSERT_TRUE(std::filesystem::is_regular_file(Nynorsk));
     const std::vector<std::string> designTekstar = Tekstar(vindauge);
     LesAlt(Nynorsk);
     EXPECT_EQ(Tekstar(vindauge), designTekstar);
     EXPECT_EQ(Kategori_Eining::Kategoriar, forUt.kategoriar);
     EXPECT_EQ(Kategori_Eining::Land, forUt.land);
-    EXPECT_EQ(NamneformerNo(), forUt.former);
+    EXPECT_EQ(Eining(814).Eintal, "stykke");
     EXPECT_EQ(OmBrigd::OmTekstar, forUt.omTekstar);
     EXPECT_EQ(OmBrigd::OmBreidd, forUt.omBreidd);
     EXPECT_EQ(OmBrigd::OmHogd, forUt.omHogd);

@@ -92,11 +92,15 @@ TEST(UnitNamesTest, EveryFormOfANameInEnglish) {
 
 TEST(UnitNamesTest, EveryFormOfANameInNynorsk) {
     expectNames("vidizozad_nynorsk.lng", {{"kvadratkilometer", 3},
-                                          {"kvadratkm", 3},
+                                          {"kvkm", 3},
                                           {"kilometer ²", 3},
                                           {"KM2", 3},
                                           {"km^2", 3},
-                                          {"kg/kubikkmm", 701},
+                                          {"kg/kbmm", 701},
+                                          {"stykke", 814},
+                                          {"kbit", 116},
+                                          {"kbit (SI)", 134},
+                                          {"famnar (gamle)", 1203},
                                           {"kg/mm^3", 701},
                                           {"alen (danmark)", 543},
                                           {"ALEN (Noreg)", 544},
