@@ -1,6 +1,6 @@
 #include "app/infooptions.h"
 
-#include "forms/versjon.h"
+#include "core/version.h"
 
 namespace app {
 
@@ -10,7 +10,7 @@ std::optional<int> answerInfoOption(int argc, char* const argv[], std::string_vi
     if (option == "--help")
         out << usage;
     else if (option == "--version")
-        out << Brigdar::ProgramTittel << '\n';
+        out << core::kProgramTitle << '\n';
     else
         return std::nullopt;
     out.flush();

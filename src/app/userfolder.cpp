@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "lang/sprak.h"
+#include "core/languagefile.h"
 #include "platform/dirsearch.h"
 
 namespace app {
@@ -17,7 +17,7 @@ namespace {
 
 std::string errnoText(int error) { return std::generic_category().message(error); }
 
-bool isLanguageFile(const fs::path& name) { return plat::matchesWildcard(Sprak::SprakMoenster, name.string()); }
+bool isLanguageFile(const fs::path& name) { return plat::matchesWildcard(core::kLanguagePattern, name.string()); }
 
 // The end that the path of every installation's language folder has
 // (share/vidizozad/languages), from its place relative to the programs.

@@ -7,7 +7,7 @@
 
 #include "app/privatefolder.h"
 #include "app/userfolder.h"
-#include "files/filar.h"
+#include "core/settings.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -25,9 +25,9 @@ fs::path absoluteVariable(const char* name) {
 // that cannot be written; the copy is never written back.
 void copySettings(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    const fs::path file = from / Filar::OppsettFil;
-    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) <= Filar::OppsettMaks && !ec)
-        fs::copy_file(file, to / Filar::OppsettFil, ec);
+    const fs::path file = from / core::kSettingsFile;
+    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) <= core::kSettingsMax && !ec)
+        fs::copy_file(file, to / core::kSettingsFile, ec);
 }
 
 std::string reasonText(const Places& places, const Refusal& refusal) {
@@ -69,7 +69,9 @@ Places findPlaces() {
 }
 
 WorkFolder::WorkFolder(WorkFolder&& other) noexcept
-    : temporary_(std::exchange(other.temporary_, {})), warning_(std::move(other.warning_)) {}
+    : temporary_(std::exchange(other.temporary_, {})),
+      warning_(std::move(other.warning_)),
+      writable_(other.writable_) {}
 
 WorkFolder::~WorkFolder() {
     if (!temporary_.empty()) removePrivateFolder(temporary_);
@@ -77,7 +79,6 @@ WorkFolder::~WorkFolder() {
 
 std::optional<WorkFolder> WorkFolder::enter(const Options& options, const Places& places, std::string& error) {
     std::optional<WorkFolder> folder(std::in_place);
-    Filar::SetjeSkriving(true);
     if (options.folder) {
         std::error_code ec;
         fs::current_path(*options.folder, ec);
@@ -106,7 +107,7 @@ void WorkFolder::enterPrivateFolder(const Places& places, const Refusal& refusal
     }
     if (temporary_.empty() || ec) {
         // Reading the installed languages where they are, but writing nothing there.
-        Filar::SetjeSkriving(false);
+        writable_ = false;
         fs::current_path(places.installedLanguages, ec);
         warning_ = reasonText(places, refusal) + "; nor can it make a private folder in " + base.string() + " (" + why +
                    "), so it runs without writing any file.";

@@ -65,12 +65,16 @@ public:
 
     // Empty, or the one line telling that the state of this run will not be kept, and why.
     const std::string& warning() const { return warning_; }
+    // Whether the program may write in the folder: not where it reads the
+    // installed languages in place.
+    bool writable() const { return writable_; }
 
 private:
     void enterPrivateFolder(const Places& places, const Refusal& refusal);
 
     std::filesystem::path temporary_;
     std::string warning_;
+    bool writable_ = true;
 };
 
 // For a program entry: reads the arguments of main after the program name

@@ -2,22 +2,18 @@
 // Result formatting and the number texts.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace Rekning {
 
-// The message of an overflow in the language loaded: Nynorsk until a
-// language file gives its own.
-extern std::string Overflytmelding;
-
 // Thrown when a conversion leaves the range of its number format; the
-// application shows what(), the Overflytmelding of the moment, in its
-// message box and goes on.
-class Flyttalsoverflyt : public std::runtime_error {
+// program shows the language's overflow message and goes on.
+class Flyttalsoverflyt : public std::overflow_error {
 public:
-    Flyttalsoverflyt() : std::runtime_error(Overflytmelding) {}
+    Flyttalsoverflyt() : std::overflow_error("floating-point overflow") {}
 };
 
 // The width that results are rendered in, and the most decimals that "Auto"
@@ -55,9 +51,9 @@ void KortEksponent(std::string& tekst, bool utanDesimalar, bool autoDesimalar);
 std::string_view MedDesimalpunkt(std::string_view tekst, std::string& kopi);
 
 // The value of a value text (a decimal comma read as the point), correctly
-// rounded; feil is set for a text that is not a number or whose value lies
-// beyond the range of long double.
-long double TekstTilTal(std::string_view tekst, bool& feil);
+// rounded; none for a text that is not a number or whose value lies beyond
+// the range of long double.
+std::optional<long double> TekstTilTal(std::string_view tekst);
 
 // The integer of a decimals text; never fails, saturates at the int32_t ends.
 int32_t TekstTilHeiltal(std::string_view tekst);

@@ -57,21 +57,19 @@ std::string_view MedDesimalpunkt(std::string_view tekst, std::string& kopi) {
     return kopi;
 }
 
-long double TekstTilTal(std::string_view tekst, bool& feil) {
-    feil = true;
+std::optional<long double> TekstTilTal(std::string_view tekst) {
     std::string kopi;
     tekst = MedDesimalpunkt(tekst, kopi);
     tekst.remove_prefix(std::min(tekst.find_first_not_of(' '), tekst.size()));
     const bool minus = tekst.starts_with('-');
     if (minus || tekst.starts_with('+')) tekst.remove_prefix(1);
     bool siffer = false;
-    if (tekst.empty() || !ErTal(tekst, siffer)) return 0.0L;
+    if (tekst.empty() || !ErTal(tekst, siffer)) return std::nullopt;
     long double verdi = 0.0L;
     if (siffer) {
         const auto res = std::from_chars(tekst.data(), tekst.data() + tekst.size(), verdi);
-        if (res.ec == std::errc::result_out_of_range && !LesUnderflyt(tekst, verdi)) return 0.0L;
+        if (res.ec == std::errc::result_out_of_range && !LesUnderflyt(tekst, verdi)) return std::nullopt;
     }
-    feil = false;
     return minus ? -verdi : verdi;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Binary texts of 64-bit doubles and the number-system cases of the recalculation.
+// Binary texts of 64-bit doubles.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,14 +10,6 @@ namespace Talsystem {
 
 constexpr int32_t Totalssystemet = 1301;
 constexpr int32_t Titalssystemet = 1302;
-
-// The number-system case of the recalculation from unit fraId to unit tilId
-// for the value text of the main window, already read as verdi: writes the
-// result field (the language's error text for a text that is no binary
-// number) and, except for a binary text with a character above "1", the
-// settings file. Throws Rekning::Flyttalsoverflyt when verdi lies beyond
-// the range of double on the way to a binary text.
-void ReknUtTalsystem(int32_t fraId, int32_t tilId, long double verdi);
 
 // The fraction bits of a double.
 constexpr int32_t BrokBitar = 52;
@@ -39,8 +32,8 @@ void SetjeBit(double& x, int32_t j);
 
 // The double of a binary text ("-", "0", "1", one "." or, in a text
 // without a point, one "," in its place); digits beyond the 53rd
-// significant one are cut off. feil is set, and +0 returned, for any other
-// character, a second point or an exponent above 1023; below -1022 gives 0.
-double TotalTilTital(std::string_view tekst, bool& feil);
+// significant one are cut off. None for any other character, a second
+// point or an exponent above 1023; below -1022 gives 0.
+std::optional<double> TotalTilTital(std::string_view tekst);
 
 }  // namespace Talsystem

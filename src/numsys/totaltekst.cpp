@@ -37,8 +37,7 @@ std::string TitalTilTotal(double x) {
     return tekst;
 }
 
-double TotalTilTital(std::string_view tekst, bool& feil) {
-    feil = false;
+std::optional<double> TotalTilTital(std::string_view tekst) {
     std::string kopi;
     tekst = Rekning::MedDesimalpunkt(tekst, kopi);
     double x = 0.0;
@@ -49,10 +48,7 @@ double TotalTilTital(std::string_view tekst, bool& feil) {
     for (size_t i = negativ ? 1 : 0; i < tekst.size(); ++i) {
         const int64_t pos = static_cast<int64_t>(i) + 1;
         const char c = tekst[i];
-        if ((c == '.' && punkt != 0) || (c != '.' && c != '0' && c != '1')) {
-            feil = true;
-            return 0.0;
-        }
+        if ((c == '.' && punkt != 0) || (c != '.' && c != '0' && c != '1')) return std::nullopt;
         if (c == '.')
             punkt = pos;
         else if (c == '1' && forsteEin == 0)
@@ -65,10 +61,7 @@ double TotalTilTital(std::string_view tekst, bool& feil) {
     if (forsteEin == 0) return 0.0;
     if (punkt == 0) punkt = static_cast<int64_t>(tekst.size()) + 1;
     const int64_t e = punkt < forsteEin ? punkt - forsteEin : punkt - forsteEin - 1;
-    if (e > MaksEksponent) {
-        feil = true;
-        return 0.0;
-    }
+    if (e > MaksEksponent) return std::nullopt;
     if (e < MinEksponent) return 0.0;
     if (negativ) SetjeForteikn(x);
     SetjeEksponent(x, static_cast<int32_t>(e));

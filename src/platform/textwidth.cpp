@@ -81,13 +81,6 @@ constexpr Face kClassicFace{kClassic, 11, 13};
 constexpr Face kTahomaFace{kTahoma, 11, 11};
 constexpr Face kTahomaBoldFace{kTahomaBold, 13, 13};
 
-bool& scalableClassic() {
-    static bool on = false;
-    return on;
-}
-
-ClassicFace currentClassicFace() { return scalableClassic() ? ClassicFace::Scalable : ClassicFace::Bitmap; }
-
 // The face the view draws a font in: the classic face, or Tahoma for it where
 // the classic face is drawn scalable; Tahoma for every other name.
 const Face& faceOf(const Font& font, ClassicFace classic) {
@@ -103,12 +96,6 @@ long long scaled(long long value, const Face& face, const Font& font) { return v
 
 }  // namespace
 
-void setClassicFaceScalable(bool on) { scalableClassic() = on; }
-
-bool classicFaceScalable() { return scalableClassic(); }
-
-int textWidth(const Font& font, std::string_view text) { return textWidth(font, text, currentClassicFace()); }
-
 int textWidth(const Font& font, std::string_view text, ClassicFace classic) {
     const Face& face = faceOf(font, classic);
     long long sum = 0;
@@ -116,8 +103,8 @@ int textWidth(const Font& font, std::string_view text, ClassicFace classic) {
     return static_cast<int>((scaled(sum, face, font) + 32) / 64);
 }
 
-int lineHeight(const Font& font) {
-    const Face& face = faceOf(font, currentClassicFace());
+int lineHeight(const Font& font, ClassicFace classic) {
+    const Face& face = faceOf(font, classic);
     return static_cast<int>(scaled(face.lineHeight, face, font));
 }
 

@@ -4,70 +4,66 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "files/filar.h"
-#include "lang/sprak.h"
+#include "core/languagechoice.h"
+#include "core/languagefile.h"
+#include "core/settings.h"
 #include "platform/cp1252.h"
 #include "platform/dirsearch.h"
 #include "script/requestrun.h"
+#include "session/session.h"
 
 namespace script {
 namespace {
 
-// The run writes no settings file, and a run in the same process after it may again.
-class NoSettingsWrites {
-public:
-    NoSettingsWrites() { Filar::SetjeSkriving(false); }
-    NoSettingsWrites(const NoSettingsWrites&) = delete;
-    NoSettingsWrites& operator=(const NoSettingsWrites&) = delete;
-    ~NoSettingsWrites() { Filar::SetjeSkriving(true); }
-};
-
 // The part of a language file's name that the pattern's "*" stands for.
 std::string stemOf(const plat::FileName& file) {
-    const std::string_view pattern = Sprak::SprakMoenster;
+    const std::string_view pattern = core::kLanguagePattern;
     const size_t star = pattern.find('*');
     const std::string name = file.cp1252();
     const size_t tail = pattern.size() - star - 1;
     return name.size() < star + tail ? name : name.substr(star, name.size() - star - tail);
 }
 
-void selectLanguage(Brigdar::TFrmBrigdar& window, const std::string& display) {
-    plat::ComboBox& languages = window.ComBoxSpra;
-    if (languages.text() == display) return;
-    for (int i = 0; i < languages.count(); ++i)
-        if (languages.item(i) == display) languages.setItemIndex(i);
-    Sprak::ByttSprak();
-}
-
-// Loads the language that the name names: the display name of a language
-// file or the stem of its file name, without regard to case.
-bool chooseLanguage(const std::string& name, Brigdar::TFrmBrigdar& window, std::ostream& err) {
+// The display name of the language that the name names: the display name of
+// a language file or the stem of its file name, without regard to case.
+std::optional<std::string> namedLanguage(const std::string& name, std::ostream& err) {
     const std::string wanted = plat::foldCase(fromArgument(name));
     std::string known;
-    for (const plat::FileName& file : plat::findFiles(Sprak::SprakMoenster)) {
-        const std::optional<std::string> display = Sprak::LesSprakNamn(file);
+    plat::TextFile file;
+    for (const plat::FileName& fileName : plat::findFiles(core::kLanguagePattern)) {
+        const std::optional<std::string> display = core::openAndReadName(file, fileName);
         if (!display) continue;
-        if (plat::foldCase(*display) == wanted || plat::foldCase(stemOf(file)) == wanted) {
-            selectLanguage(window, *display);
-            return true;
-        }
-        known += (known.empty() ? "" : ", ") + toTerminal(*display) + " (" + toTerminal(stemOf(file)) + ")";
+        if (plat::foldCase(*display) == wanted || plat::foldCase(stemOf(fileName)) == wanted) return display;
+        known += (known.empty() ? "" : ", ") + toTerminal(*display) + " (" + toTerminal(stemOf(fileName)) + ")";
     }
     fail(err, "no language is named \"" + name + "\"" + (known.empty() ? "" : "; the languages are " + known));
-    return false;
+    return std::nullopt;
+}
+
+// The saved state's display options and ordering.
+core::State savedState(const core::SavedSettings& saved) {
+    core::State state;
+    core::applyOptionLines(saved.optionLines, state.options);
+    state.orderBySize = saved.ordering == "TRUE";
+    return state;
 }
 
 }  // namespace
 
 int runRequest(const Request& request, std::ostream& out, std::ostream& err) {
-    const NoSettingsWrites noWrites;
-    Brigdar::Program program;
-    Brigdar::TFrmBrigdar& window = program.mainWindow();
-    if (!request.language.empty() && !chooseLanguage(request.language, window, err)) return 2;
-    if (window.ComBoxKateg.count() == 0) return fail(err, "no language file in the program's folder: no units to name");
-    return request.mode == Request::Mode::List ? listUnits(request, window, out, err)
-                                               : convertValue(request, window, out, err);
+    const core::SavedSettings saved = core::readSettings();
+    core::Language language = core::builtInLanguage();
+    // The language of a start, and over it the one asked for.
+    const std::string start = session::startLanguage(saved, core::findLanguages());
+    core::loadLanguage(start, language);
+    if (!request.language.empty()) {
+        const std::optional<std::string> asked = namedLanguage(request.language, err);
+        if (!asked) return 2;
+        if (*asked != start) core::loadLanguage(*asked, language);
+    }
+    if (!language.loaded) return fail(err, "no language file in the program's folder: no units to name");
+    return request.mode == Request::Mode::List ? listUnits(request, language, savedState(saved), out, err)
+                                               : convertValue(request, language, savedState(saved), out, err);
 }
 
 int runCommandLine(std::span<char* const> args, std::ostream& out, std::ostream& err) {

@@ -1,16 +1,22 @@
 #include "script/interpreter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
 
-#include "catalogue/katalog.h"
-#include "platform/application.h"
+#include "core/language.h"
 #include "platform/cp1252.h"
 #include "script/printer.h"
+#include "session/controls.h"
 
 namespace script {
 namespace {
+
+using core::Kind;
+
+// Without a window, the screen is 1280 x 1024, all of it work area.
+constexpr core::Bounds kWorkArea{0, 0, 1280, 1024};
 
 std::string_view trimLeadingBlanks(std::string_view s) {
     const auto start = s.find_first_not_of(' ');
@@ -42,26 +48,22 @@ void splitNameAndText(std::string_view rest, std::string_view& name, std::string
     text = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
 }
 
-// The text of a field the user can type into, or null for any other control.
-const std::string* typeableText(plat::Control* control) {
-    if (auto* edit = dynamic_cast<plat::Edit*>(control); edit != nullptr && !edit->readOnly()) return &edit->text();
-    auto* combo = dynamic_cast<plat::ComboBox*>(control);
-    if (combo != nullptr && combo->style() == plat::ComboBox::Style::DropDown) return &combo->text();
-    return nullptr;
+bool typeable(const core::ControlSpec& c) {
+    return (c.kind == Kind::Edit && c.name == "EdtVerdi") || c.kind == Kind::DropDown;
 }
 
-// The user gives a typeable field this text.
-void userType(plat::Control* field, const std::string& text) {
-    if (auto* edit = dynamic_cast<plat::Edit*>(field))
-        edit->userSetText(text);
-    else
-        static_cast<plat::ComboBox*>(field)->userSetText(text);
+bool isList(const core::ControlSpec& c) {
+    return c.kind == Kind::ListBox || c.kind == Kind::DropDownList || c.kind == Kind::DropDown;
+}
+
+session::Side sideOf(const core::ControlSpec& c) {
+    return c.name == "LstBoxFraEining" ? session::Side::From : session::Side::To;
 }
 
 }  // namespace
 
-Interpreter::Interpreter(plat::Form& mainWindow, plat::Form& aboutBox, std::ostream& out)
-    : main_(mainWindow), about_(aboutBox), out_(out) {}
+Interpreter::Interpreter(session::Session& session, std::ostream& out)
+    : session_(session), out_(out), mainSize_(core::mainMinimum()) {}
 
 void Interpreter::run(std::istream& in) {
     std::string line;
@@ -116,42 +118,42 @@ void Interpreter::print(const std::vector<std::string>& lines) {
     for (const auto& line : lines) out_ << line << '\n';
 }
 
-bool Interpreter::aboutBoxOpen() const { return about_.visible() && about_.modal(); }
-
-plat::Control* Interpreter::inputTarget(const Command& cmd, std::string_view name) {
+std::optional<Interpreter::Target> Interpreter::inputTarget(const Command& cmd, std::string_view name) {
     const std::string key(name);
     if (key.empty()) {
         fail(cmd, "missing control name");
-        return nullptr;
+        return std::nullopt;
     }
-    plat::Control* control = main_.findControl(key);
+    const core::FormSpec& about = core::aboutForm();
+    const core::ControlSpec* control = core::findControl(core::mainForm(), name);
     const bool onMain = control != nullptr;
-    if (!onMain) control = about_.findControl(key);
+    if (!onMain) control = core::findControl(about, name);
+    const bool aboutOpen = session_.aboutBox().open;
     if (control == nullptr) {
         fail(cmd, "no control named " + key);
-    } else if (onMain && aboutBoxOpen()) {
+    } else if (onMain && aboutOpen) {
         fail(cmd, "the about box is open; the main window takes no input");
-        control = nullptr;
-    } else if (!onMain && !about_.visible()) {
-        fail(cmd, key + " is on " + about_.name() + ", which is not shown");
-        control = nullptr;
-    } else if (!control->enabled()) {
+    } else if (!onMain && !aboutOpen) {
+        fail(cmd, key + " is on " + std::string(about.name) + ", which is not shown");
+    } else if (!session::viewOf(session_, onMain ? core::mainForm() : about, *control).enabled) {
         fail(cmd, key + " is disabled");
-        control = nullptr;
+    } else {
+        return Target{onMain ? &core::mainForm() : &about, control};
     }
-    return control;
+    return std::nullopt;
 }
 
 void Interpreter::typeInto(const Command& cmd, bool keyByKey) {
     std::string_view name, text;
     splitNameAndText(cmd.rest, name, text);
-    plat::Control* target = inputTarget(cmd, name);
-    if (target == nullptr) return;
-    const std::string* current = typeableText(target);
-    if (current == nullptr) return fail(cmd, "cannot type into " + std::string(name));
+    const std::optional<Target> target = inputTarget(cmd, name);
+    if (!target) return;
+    if (!typeable(*target->control)) return fail(cmd, "cannot type into " + std::string(name));
+    const bool value = target->control->kind == Kind::Edit;
+    const auto typeText = [&](const std::string& t) { value ? session_.setValue(t) : session_.setDecimals(t); };
     const std::string typed = plat::utf8ToCp1252(text);
-    if (!keyByKey) return userType(target, typed);
-    for (char c : typed) userType(target, *current + c);
+    if (!keyByKey) return typeText(typed);
+    for (char c : typed) typeText((value ? session_.state().value : session_.state().options.decimals) + c);
 }
 
 // Enter chooses in an editable drop-down the item its text names; in an
@@ -159,53 +161,55 @@ void Interpreter::typeInto(const Command& cmd, bool keyByKey) {
 void Interpreter::pressEnter(const Command& cmd) {
     const auto args = words(cmd.rest);
     if (args.size() != 1) return fail(cmd, "usage: enter NAME");
-    plat::Control* target = inputTarget(cmd, args[0]);
-    if (target == nullptr) return;
-    if (typeableText(target) == nullptr) return fail(cmd, "cannot type into " + std::string(args[0]));
-    if (auto* combo = dynamic_cast<plat::ComboBox*>(target)) combo->userEnter();
+    const std::optional<Target> target = inputTarget(cmd, args[0]);
+    if (!target) return;
+    if (!typeable(*target->control)) return fail(cmd, "cannot type into " + std::string(args[0]));
+    if (target->control->kind == Kind::DropDown) session_.enterDecimals();
 }
 
 void Interpreter::pick(const Command& cmd) {
     const auto args = words(cmd.rest);
     int index = 0;
     if (args.size() != 2 || !parseInt(args[1], index)) return fail(cmd, "usage: pick NAME N");
-    plat::Control* target = inputTarget(cmd, args[0]);
-    if (target == nullptr) return;
-    auto* combo = dynamic_cast<plat::ComboBox*>(target);
-    auto* list = dynamic_cast<plat::ListBox*>(target);
-    if (combo == nullptr && list == nullptr) return fail(cmd, std::string(args[0]) + " is not a list or a drop-down");
-    const int count = combo != nullptr ? combo->count() : list->count();
+    const std::optional<Target> target = inputTarget(cmd, args[0]);
+    if (!target) return;
+    const core::ControlSpec& c = *target->control;
+    if (!isList(c)) return fail(cmd, std::string(args[0]) + " is not a list or a drop-down");
+    const int count = static_cast<int>(session::viewOf(session_, *target->form, c).items.size());
     if (count == 0) return fail(cmd, std::string(args[0]) + " has no items");
     if (index < 0 || index >= count)
         return fail(cmd, std::string(args[0]) + " has no item " + std::to_string(index) + " (items 0 to " +
                              std::to_string(count - 1) + ")");
-    if (combo != nullptr)
-        combo->userSelect(index);
+    if (c.name == "ComBoxKateg")
+        session_.pickCategory(index);
+    else if (c.name == "ComBoxSpra")
+        session_.pickLanguage(index);
+    else if (c.name == "ComBoxDesi")
+        session_.pickDecimals(index);
     else
-        list->userSelect(index);
+        session_.pickUnit(sideOf(c), index);
 }
 
 void Interpreter::clickUnit(const Command& cmd) {
     const auto args = words(cmd.rest);
     int id = 0;
     if (args.size() != 2 || !parseInt(args[1], id)) return fail(cmd, "usage: unit NAME ID");
-    plat::Control* target = inputTarget(cmd, args[0]);
-    if (target == nullptr) return;
-    auto* list = dynamic_cast<plat::ListBox*>(target);
-    if (list == nullptr) return fail(cmd, std::string(args[0]) + " is not a unit list");
-    for (int i = 0; i < list->count(); ++i)
-        if (Kategori_Eining::EiningsId(*list, i) == id) return list->userSelect(i);
+    const std::optional<Target> target = inputTarget(cmd, args[0]);
+    if (!target) return;
+    if (target->control->kind != Kind::ListBox) return fail(cmd, std::string(args[0]) + " is not a unit list");
+    const auto& items = session_.unitItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].id.value == id) return (void)session_.pickUnit(sideOf(*target->control), static_cast<int>(i));
     fail(cmd, std::string(args[0]) + " has no item with unit id " + std::to_string(id));
 }
 
 void Interpreter::click(const Command& cmd) {
     const auto args = words(cmd.rest);
     if (args.size() != 1) return fail(cmd, "usage: click NAME");
-    plat::Control* target = inputTarget(cmd, args[0]);
-    if (target == nullptr) return;
-    auto* button = dynamic_cast<plat::Button*>(target);
-    if (button == nullptr) return fail(cmd, std::string(args[0]) + " cannot be clicked");
-    button->userClick();
+    const std::optional<Target> target = inputTarget(cmd, args[0]);
+    if (!target) return;
+    if (!session::clickable(target->control->name)) return fail(cmd, std::string(args[0]) + " cannot be clicked");
+    session::click(session_, target->control->name);
 }
 
 void Interpreter::resize(const Command& cmd) {
@@ -213,21 +217,60 @@ void Interpreter::resize(const Command& cmd) {
     int width = 0, height = 0;
     if (args.size() != 2 || !parseInt(args[0], width) || !parseInt(args[1], height))
         return fail(cmd, "usage: resize W H");
-    if (aboutBoxOpen()) return fail(cmd, "the about box is open; the main window takes no input");
-    plat::application().guard([&] { main_.setSize(width, height); });
+    if (session_.aboutBox().open) return fail(cmd, "the about box is open; the main window takes no input");
+    mainSize_ = core::atLeastMinimum({width, height});
 }
 
 void Interpreter::show(const Command& cmd) {
-    const auto args = words(cmd.rest);
-    if (args.empty()) return print(formLines(main_));
-    if (args.size() != 1) return fail(cmd, "usage: show [NAME]");
-    const std::string name(args[0]);
-    if (name == main_.name()) return print({formLine(main_)});
-    if (name == about_.name()) return print(formLines(about_));
-    const plat::Control* control = main_.findControl(name);
-    if (control == nullptr) control = about_.findControl(name);
-    if (control == nullptr) return fail(cmd, "no control named " + name);
-    print(controlLines(*control));
+    auto args = words(cmd.rest);
+    const auto asked = std::find(args.begin(), args.end(), "--geometry");
+    const bool geometry = asked != args.end();
+    if (geometry) args.erase(asked);
+    if (args.empty()) return print(formLines(core::mainForm(), geometry));
+    if (args.size() != 1) return fail(cmd, "usage: show [NAME] [--geometry]");
+    const std::string_view name = args[0];
+    if (name == core::mainForm().name) return print({formLines(core::mainForm(), geometry).front()});
+    if (name == core::aboutForm().name) return print(formLines(core::aboutForm(), geometry));
+    for (const core::FormSpec* form : {&core::mainForm(), &core::aboutForm()})
+        if (const core::ControlSpec* control = core::findControl(*form, name))
+            return print(controlLines({form, control}, geometry));
+    fail(cmd, "no control named " + std::string(name));
+}
+
+std::vector<std::string> Interpreter::formLines(const core::FormSpec& form, bool geometry) const {
+    const bool main = &form == &core::mainForm();
+    const session::AboutBox& about = session_.aboutBox();
+    const FormShown shown{session::captionOf(session_, form), main || about.open, !main && about.open};
+    std::optional<FormPlace> place;
+    if (geometry && main)
+        place = FormPlace{{form.design.left, form.design.top, mainSize_.width, mainSize_.height}, core::mainMinimum()};
+    if (geometry && !main) {
+        const core::Bounds designed{form.design.left, form.design.top, form.design.width + core::kFrameWidth,
+                                    form.design.height + core::kFrameHeight};
+        place = FormPlace{about.opened ? core::placeAbout(about.about.width, about.about.height, kWorkArea) : designed,
+                          {0, 0}};
+    }
+    std::vector<std::string> lines{formLine(form, shown, place)};
+    for (const core::ControlSpec& control : form.controls) {
+        auto more = controlLines({&form, &control}, geometry);
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    return lines;
+}
+
+std::vector<std::string> Interpreter::controlLines(const Target& target, bool geometry) const {
+    const session::ControlView view = session::viewOf(session_, *target.form, *target.control);
+    std::optional<core::Bounds> bounds;
+    if (geometry && target.form == &core::mainForm())
+        bounds = core::placeInMain(*target.control, view.text, mainSize_, plat::ClassicFace::Bitmap);
+    if (geometry && target.form == &core::aboutForm()) {
+        const session::AboutBox& about = session_.aboutBox();
+        const core::Bounds outer = core::placeAbout(about.about.width, about.about.height, kWorkArea);
+        bounds = core::placeInAbout(*target.control, view.text,
+                                    {outer.width - core::kFrameWidth, outer.height - core::kFrameHeight},
+                                    about.opened);
+    }
+    return script::controlLines(*target.control, view, bounds);
 }
 
 }  // namespace script

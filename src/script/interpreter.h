@@ -1,6 +1,6 @@
 #pragma once
-// Runs a script of user actions, one a line, against a main window and its
-// about box, printing what the windows show. The commands:
+// Runs a script of user actions, one a line, against a session, printing
+// what the windows show. The commands:
 //
 //   type NAME TEXT   replace the whole text of an editable field by TEXT
 //   key NAME TEXT    type TEXT at the end of the field, one keystroke each
@@ -9,29 +9,33 @@
 //   unit NAME ID     click the list item that carries unit id ID
 //   click NAME       click a check box, radio button or push button
 //   resize W H       give the main window the outer size W x H
-//   show [NAME]      print one control or form, or the whole main window
+//   show [NAME] [--geometry]
+//                    print one control or form, or the whole main window;
+//                    with --geometry, their places and sizes too
 //
 // TEXT is everything after the one blank that follows NAME (it may be empty
 // or start with blanks). Between the other words any run of blanks
 // separates. Blank lines and lines whose first character is # are skipped;
 // one CR at the end of a line is dropped. Script texts are UTF-8.
 //
-// While the about box is shown modally, the main window takes no input:
-// only show and the about box's own buttons are accepted. A command that
-// cannot be carried out prints an error line and the script goes on.
+// While the about box is open, the main window takes no input: only show
+// and the about box's own button are accepted. A command that cannot be
+// carried out prints an error line and the script goes on.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/form.h"
+#include "core/layout.h"
+#include "session/session.h"
 
 namespace script {
 
 class Interpreter {
 public:
-    Interpreter(plat::Form& mainWindow, plat::Form& aboutBox, std::ostream& out);
+    Interpreter(session::Session& session, std::ostream& out);
 
     void run(std::istream& in);
     // Carries out one line of a script; lineNumber is used in error lines.
@@ -45,6 +49,10 @@ private:
         int lineNumber;
         std::string_view verb;
         std::string_view rest;  // after the blank that follows the verb
+    };
+    struct Target {
+        const core::FormSpec* form;
+        const core::ControlSpec* control;
     };
 
     void dispatch(const Command& cmd);
@@ -60,13 +68,14 @@ private:
     void resize(const Command& cmd);
     void show(const Command& cmd);
 
-    // The control that a command acts on, or nullptr after an error line.
-    plat::Control* inputTarget(const Command& cmd, std::string_view name);
-    bool aboutBoxOpen() const;
+    // The control that a command acts on, or none after an error line.
+    std::optional<Target> inputTarget(const Command& cmd, std::string_view name);
+    std::vector<std::string> formLines(const core::FormSpec& form, bool geometry) const;
+    std::vector<std::string> controlLines(const Target& target, bool geometry) const;
 
-    plat::Form& main_;
-    plat::Form& about_;
+    session::Session& session_;
     std::ostream& out_;
+    core::Size mainSize_;
     bool failed_ = false;
 };
 

@@ -11,10 +11,9 @@
 
 #include "app/infooptions.h"
 #include "app/workfolder.h"
-#include "files/filar.h"
 #include "script/commandline.h"
 #include "script/languagecheck.h"
-#include "script/session.h"
+#include "script/run.h"
 #include "script/stopsignals.h"
 
 namespace {
@@ -56,8 +55,7 @@ int main(int argc, char* argv[]) {
     auto folder = app::enterFromArguments(argc, argv, "vidizozad-script", checkUsage);
     if (!folder) return 2;
     if (!folder->warning().empty()) std::cerr << "vidizozad-script: " << folder->warning() << '\n';
-    Filar::SetjeLagringsmelding([](const std::string& line) { std::cerr << "vidizozad-script: " << line << '\n'; });
-    const int status = script::runSession(std::cin, std::cout);
+    const int status = script::runScript(std::cin, std::cout, std::cerr, folder->writable());
     folder.reset();
     stop.endBySignal();
     return status;

@@ -1,10 +1,11 @@
 #include "script/printer.h"
 
-#include "catalogue/katalog.h"
 #include "platform/cp1252.h"
 
 namespace script {
 namespace {
+
+using core::Kind;
 
 bool isControlByte(unsigned char b) { return b < 0x20 || b == 0x7F; }
 
@@ -42,84 +43,78 @@ std::string field(const char* key, bool value) { return std::string(" ") + key +
 
 std::string textField(const char* key, const std::string& value) { return std::string(" ") + key + "=" + quote(value); }
 
-std::string bounds(const plat::Control& c) {
-    return field("left", c.left()) + field("top", c.top()) + field("width", c.width()) + field("height", c.height());
+std::string boundsFields(const core::Bounds& b) {
+    return field("left", b.left) + field("top", b.top) + field("width", b.width) + field("height", b.height);
 }
 
-std::string unitId(plat::Object* object) {
-    const auto* idObject = dynamic_cast<const Kategori_Eining::IdObject*>(object);
-    return idObject == nullptr ? "none" : std::to_string(idObject->Id);
-}
-
-std::vector<std::string> listLines(const plat::ListBox& list) {
-    std::vector<std::string> lines{"control " + list.name() + " listbox" + field("enabled", list.enabled()) +
-                                   field("index", list.itemIndex()) + field("count", list.count()) +
-                                   field("sorted", list.sorted()) + bounds(list)};
-    for (int i = 0; i < list.count(); ++i) {
-        const std::string hint = list.itemHint(i);
-        lines.push_back("item " + list.name() + " " + std::to_string(i) + " id=" + unitId(list.itemObject(i)) +
-                        textField("text", list.itemText(i)) + (hint.empty() ? "" : textField("tooltip", hint)));
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Label: return "label";
+        case Kind::Image: return "image";
+        case Kind::Edit: return "edit";
+        case Kind::Button: return "button";
+        case Kind::CheckBox: return "checkbox";
+        case Kind::RadioButton: return "radiobutton";
+        case Kind::DropDownList: return "dropdownlist";
+        case Kind::DropDown: return "dropdown";
+        case Kind::ListBox: return "listbox";
     }
-    return lines;
+    return "";
 }
 
-std::vector<std::string> comboLines(const plat::ComboBox& combo) {
-    const char* kind = combo.style() == plat::ComboBox::Style::DropDown ? " dropdown" : " dropdownlist";
-    std::vector<std::string> lines{"control " + combo.name() + kind + textField("text", combo.text()) +
-                                   field("enabled", combo.enabled()) + field("index", combo.itemIndex()) +
-                                   field("count", combo.count()) + field("sorted", false) + bounds(combo)};
-    for (int i = 0; i < combo.count(); ++i)
-        lines.push_back("item " + combo.name() + " " + std::to_string(i) + textField("text", combo.item(i)));
-    return lines;
+// The kind's own fields, between the name and the place.
+std::string stateFields(Kind kind, const session::ControlView& v) {
+    const std::string enabled = field("enabled", v.enabled);
+    const std::string counts = field("index", v.index) + field("count", static_cast<int>(v.items.size()));
+    switch (kind) {
+        case Kind::Label:
+        case Kind::Button: return textField("caption", v.text) + enabled;
+        case Kind::CheckBox:
+        case Kind::RadioButton: return textField("caption", v.text) + field("checked", v.checked) + enabled;
+        case Kind::Edit: return textField("text", v.text) + enabled + field("readonly", v.readOnly);
+        case Kind::DropDownList:
+        case Kind::DropDown: return textField("text", v.text) + enabled + counts + field("sorted", false);
+        case Kind::ListBox: return enabled + counts + field("sorted", v.sorted);
+        case Kind::Image: return enabled;
+    }
+    return enabled;
 }
 
-// Kind and state fields of the controls that have no items.
-std::string simpleFields(const plat::Control& c) {
-    if (const auto* radio = dynamic_cast<const plat::RadioButton*>(&c))
-        return " radiobutton" + textField("caption", radio->caption()) + field("checked", radio->checked()) +
-               field("enabled", c.enabled());
-    if (const auto* box = dynamic_cast<const plat::CheckBox*>(&c))
-        return " checkbox" + textField("caption", box->caption()) + field("checked", box->checked()) +
-               field("enabled", c.enabled());
-    if (const auto* button = dynamic_cast<const plat::Button*>(&c))
-        return " button" + textField("caption", button->caption()) + field("enabled", c.enabled());
-    if (const auto* edit = dynamic_cast<const plat::Edit*>(&c))
-        return " edit" + textField("text", edit->text()) + field("enabled", c.enabled()) +
-               field("readonly", edit->readOnly());
-    if (const auto* label = dynamic_cast<const plat::Label*>(&c))
-        return " label" + textField("caption", label->caption()) + field("enabled", c.enabled());
-    return " image" + field("enabled", c.enabled());
+std::string itemLine(std::string_view name, std::size_t index, const session::ItemView& item) {
+    std::string line = "item " + std::string(name) + " " + std::to_string(index);
+    if (item.id) line += " id=" + std::to_string(*item.id);
+    line += textField("text", item.text);
+    if (!item.hint.empty()) line += textField("tooltip", item.hint);
+    return line;
 }
 
 }  // namespace
 
 std::string quote(std::string_view cp1252) { return quoteText(cp1252, true); }
 
-std::string formLine(const plat::Form& f) {
-    return "form " + f.name() + textField("caption", f.caption()) + field("left", f.left()) + field("top", f.top()) +
-           field("width", f.width()) + field("height", f.height()) + field("clientwidth", f.clientWidth()) +
-           field("clientheight", f.clientHeight()) + field("minwidth", f.minWidth()) +
-           field("minheight", f.minHeight()) + field("visible", f.visible()) + field("modal", f.modal());
-}
-
-std::vector<std::string> controlLines(const plat::Control& c) {
-    if (const auto* list = dynamic_cast<const plat::ListBox*>(&c)) return listLines(*list);
-    if (const auto* combo = dynamic_cast<const plat::ComboBox*>(&c)) return comboLines(*combo);
-    return {"control " + c.name() + simpleFields(c) + bounds(c)};
-}
-
-std::vector<std::string> formLines(const plat::Form& form) {
-    std::vector<std::string> lines{formLine(form)};
-    for (const plat::Control* c : form.controls()) {
-        auto more = controlLines(*c);
-        lines.insert(lines.end(), more.begin(), more.end());
+std::string formLine(const core::FormSpec& form, const FormShown& shown, const std::optional<FormPlace>& place) {
+    std::string line = "form " + std::string(form.name) + textField("caption", shown.caption);
+    if (place) {
+        const core::Bounds& o = place->outer;
+        line += field("left", o.left) + field("top", o.top) + field("width", o.width) + field("height", o.height) +
+                field("clientwidth", o.width - core::kFrameWidth) +
+                field("clientheight", o.height - core::kFrameHeight) + field("minwidth", place->minimum.width) +
+                field("minheight", place->minimum.height);
     }
+    return line + field("visible", shown.visible) + field("modal", shown.modal);
+}
+
+std::vector<std::string> controlLines(const core::ControlSpec& control, const session::ControlView& view,
+                                      const std::optional<core::Bounds>& bounds) {
+    std::vector<std::string> lines{"control " + std::string(control.name) + " " + kindName(control.kind) +
+                                   stateFields(control.kind, view) + (bounds ? boundsFields(*bounds) : "")};
+    for (std::size_t i = 0; i < view.items.size(); ++i) lines.push_back(itemLine(control.name, i, view.items[i]));
     return lines;
 }
 
-std::string messageLine(const plat::RecordingSink::Message& m) {
-    const char* icon = m.icon == plat::MessageIcon::Error ? "error" : "information";
-    return "message" + textField("title", m.title) + textField("text", m.text) + " icon=" + icon;
+std::string messageLine(std::string_view title, std::string_view text, bool error) {
+    return "message" + textField("title", std::string(title)) + textField("text", std::string(text)) +
+           " icon=" + (error ? "error" : "information");
 }
 
 std::string errorLine(int lineNumber, std::string_view command, std::string_view reason) {

@@ -2,29 +2,29 @@
 // What the scripting front end prints: one line per form, control, list
 // item, message box and error, each a keyword followed by fields.
 //
-//   form NAME caption="…" left=L top=T width=W height=H clientwidth=CW
-//        clientheight=CH minwidth=MW minheight=MH visible=B modal=B
+//   form NAME caption="…" [left=L top=T width=W height=H clientwidth=CW
+//        clientheight=CH minwidth=MW minheight=MH] visible=B modal=B
 //   control NAME KIND [caption="…" | text="…"] [checked=B] enabled=B
-//        [readonly=B] [index=I count=N sorted=B] left=L top=T width=W height=H
+//        [readonly=B] [index=I count=N sorted=B] [left=L top=T width=W height=H]
 //   item NAME INDEX [id=ID] text="…" [tooltip="…"]
 //   message title="…" text="…" icon=error|information
 //   error line=N command="…" reason="…"
 //
-// (a form or control line is one line; it is broken here for reading).
-// B is true or false. KIND is label, image, edit, button, checkbox,
-// radiobutton, dropdownlist (a drop-down that cannot be edited), dropdown
-// (an editable one) or listbox. Item lines follow the line of their list or
-// drop-down, one per item in list order; list items carry the unit id of
-// their object (id=none for an item without one) and, where the list gives
-// one, the hint that the window shows over the item as its tooltip.
+// (a form or control line is one line; it is broken here for reading). The
+// places and sizes are printed only when asked for. B is true or false.
+// KIND is label, image, edit, button, checkbox, radiobutton, dropdownlist (a
+// drop-down that cannot be edited), dropdown (an editable one) or listbox.
+// Item lines follow the line of their list or drop-down, one per item in
+// list order; unit list items carry their unit id and the hint that the
+// window shows over the item as its tooltip.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "core/layout.h"
+#include "session/controls.h"
 
 namespace script {
 
@@ -33,12 +33,24 @@ namespace script {
 // CP1252 leaves undefined are written as \xHH.
 std::string quote(std::string_view cp1252);
 
-std::string formLine(const plat::Form& form);
-// The control's line, followed by the lines of its items.
-std::vector<std::string> controlLines(const plat::Control& control);
-// The form's line, then the lines of every control in creation order.
-std::vector<std::string> formLines(const plat::Form& form);
-std::string messageLine(const plat::RecordingSink::Message& message);
+// Where a form and its controls stand, for the lines that show it.
+struct FormPlace {
+    core::Bounds outer;  // place and outer size
+    core::Size minimum;
+};
+
+struct FormShown {
+    std::string caption;
+    bool visible = false;
+    bool modal = false;
+};
+
+// The form's line; with a place, its geometry.
+std::string formLine(const core::FormSpec& form, const FormShown& shown, const std::optional<FormPlace>& place);
+// The control's line, followed by the lines of its items; with bounds, its place.
+std::vector<std::string> controlLines(const core::ControlSpec& control, const session::ControlView& view,
+                                      const std::optional<core::Bounds>& bounds);
+std::string messageLine(std::string_view title, std::string_view text, bool error);
 // The command line is the script's own text (UTF-8).
 std::string errorLine(int lineNumber, std::string_view command, std::string_view reason);
 

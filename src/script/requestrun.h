@@ -1,12 +1,13 @@
 #pragma once
-// The parts of a command-line request that run on the started program.
+// The parts of a command-line request: the conversion and the listing, on
+// the catalogue and the language loaded.
 
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
-#include "forms/brigdar.h"
+#include "core/language.h"
+#include "core/state.h"
 #include "script/request.h"
 
 namespace script {
@@ -18,15 +19,14 @@ int fail(std::ostream& err, std::string_view line);
 std::string fromArgument(std::string_view utf8);
 std::string toTerminal(std::string_view cp1252);
 
-// One unit as the listing shows it: its id, a tab and its hint (UTF-8).
-std::string unitLine(int index);
+// One unit as the listing shows it: its id, a tab and its hint (UTF-8) in the name form.
+std::string unitLine(const core::Language& language, std::size_t unit, unsigned formBits);
 
-// Empties the value field (so that no recalculation on the way can
-// overflow), selects the category and fills the unit lists with the units
-// of the two ids selected (the first two positions for ids they lack).
-void showUnits(Brigdar::TFrmBrigdar& window, int category, int32_t fromId, int32_t toId);
-
-int convertValue(const Request& request, Brigdar::TFrmBrigdar& window, std::ostream& out, std::ostream& err);
-int listUnits(const Request& request, Brigdar::TFrmBrigdar& window, std::ostream& out, std::ostream& err);
+// A name of several units lists them with their hints in the saved state's name form.
+int convertValue(const Request& request, const core::Language& language, const core::State& saved,
+                 std::ostream& out, std::ostream& err);
+// The units in the order of the unit lists of the saved state, by its options.
+int listUnits(const Request& request, const core::Language& language, const core::State& saved, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace script

@@ -6,15 +6,11 @@
 #include <numeric>
 #include <optional>
 
-#include "catalogue/katalog.h"
-#include "lists/einingslister.h"
+#include "core/lists.h"
 #include "platform/cp1252.h"
 
 namespace script {
 namespace {
-
-using Kategori_Eining::Einingar;
-using Kategori_Eining::Einingsinformasjon;
 
 constexpr char kSquare = '\xB2';
 constexpr char kCube = '\xB3';
@@ -68,14 +64,15 @@ Match compare(const std::string& name, const Wanted& wanted) {
 }
 
 // The best match among a form and its forms with countries.
-Match compareForm(const std::string& form, const Einingsinformasjon& eining, const Wanted& wanted) {
+Match compareForm(const core::Language& language, const std::string& form, const core::Unit& unit,
+                  const Wanted& wanted) {
     Match best = compare(form, wanted);
     if (!wanted.withCountry || best == Match::Exact) return best;
-    best = std::max(best, compare(Kategori_Eining::MedLand(form, eining), wanted));
-    if (eining.Land2 == 0) return best;
-    for (const uint8_t land : {eining.Land1, eining.Land2})
-        if (land < Kategori_Eining::Land.size())
-            best = std::max(best, compare(form + " (" + Kategori_Eining::Land[land] + ")", wanted));
+    best = std::max(best, compare(core::withCountries(language, form, unit), wanted));
+    if (unit.country2 == 0) return best;
+    for (const uint8_t country : {unit.country1, unit.country2})
+        if (country < core::kCountryCount)
+            best = std::max(best, compare(form + " (" + language.countryName(country) + ")", wanted));
     return best;
 }
 
@@ -89,12 +86,13 @@ char firstOfKey(std::string_view name) {
     return plat::foldCase(power != 0 ? power : name[first]);
 }
 
-Match compareUnit(const Einingsinformasjon& eining, const Wanted& wanted) {
+Match compareUnit(const core::Language& language, std::size_t unit, const Wanted& wanted) {
     Match best = Match::None;
-    for (int form = 1; form <= 8 && best != Match::Exact; ++form) {
-        const std::string& namn = eining.*Kategori_Eining::Namneform[form];
+    for (const std::string& name : language.unitNames[unit]) {
+        if (best == Match::Exact) break;
         // Most forms differ from the text at once: only the others are compared whole.
-        if (!namn.empty() && firstOfKey(namn) == wanted.first) best = std::max(best, compareForm(namn, eining, wanted));
+        if (!name.empty() && firstOfKey(name) == wanted.first)
+            best = std::max(best, compareForm(language, name, core::units()[unit], wanted));
     }
     return best;
 }
@@ -147,24 +145,24 @@ std::string nameKey(std::string_view text, bool fold) {
     return fold ? plat::foldCase(key) : key;
 }
 
-std::vector<int> unitsNamed(std::string_view text) {
+std::vector<std::size_t> unitsNamed(const core::Language& language, std::string_view text) {
     if (const auto id = idOf(text)) {
-        const int index = Kategori_Eining::FinnEining(*id);
-        return index == 0 ? std::vector<int>{} : std::vector<int>{index};
+        const std::optional<std::size_t> unit = core::unitIndex(core::UnitId{*id});
+        return unit ? std::vector<std::size_t>{*unit} : std::vector<std::size_t>{};
     }
     const std::string exact = nameKey(text, false);
     const std::string folded = plat::foldCase(exact);
     const Wanted wanted{exact, folded, !exact.empty() && exact.back() == ')', folded.empty() ? '\0' : folded[0]};
-    std::vector<int> matches, exactMatches;
-    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i) {
-        const Match match = compareUnit(Einingar[static_cast<size_t>(i)], wanted);
+    std::vector<std::size_t> matches, exactMatches;
+    for (std::size_t i = 0; i < language.unitNames.size(); ++i) {
+        const Match match = compareUnit(language, i, wanted);
         if (match != Match::None) matches.push_back(i);
         if (match == Match::Exact) exactMatches.push_back(i);
     }
     return matches.size() > 1 && !exactMatches.empty() ? exactMatches : matches;
 }
 
-std::vector<std::string> nearestNames(std::string_view text) {
+std::vector<std::string> nearestNames(const core::Language& language, std::string_view text) {
     const std::string wanted = nameKey(text, true);
     const size_t limit = std::max<size_t>(2, wanted.size() / 3);
     struct Near {
@@ -173,13 +171,12 @@ std::vector<std::string> nearestNames(std::string_view text) {
         const std::string* name;
     };
     std::vector<Near> near;
-    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i)
-        for (int form = 1; form <= 8; ++form) {
-            const std::string& namn = Einingar[static_cast<size_t>(i)].*Kategori_Eining::Namneform[form];
-            if (namn.empty()) continue;
-            std::string key = nameKey(namn, true);
+    for (const core::NameForms& forms : language.unitNames)
+        for (const std::string& name : forms) {
+            if (name.empty()) continue;
+            std::string key = nameKey(name, true);
             const size_t distance = distanceTo(wanted, key, limit);
-            if (distance <= limit) near.push_back({distance, std::move(key), &namn});
+            if (distance <= limit) near.push_back({distance, std::move(key), &name});
         }
     std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
     std::vector<std::string> names, keys;
@@ -192,11 +189,11 @@ std::vector<std::string> nearestNames(std::string_view text) {
     return names;
 }
 
-int categoryNamed(std::string_view text) {
-    if (const auto index = idOf(text)) return *index < Kategori_Eining::AntalKategoriar ? *index : -1;
+int categoryNamed(const core::Language& language, std::string_view text) {
+    if (const auto index = idOf(text)) return *index < core::kCategoryCount ? *index : -1;
     const std::string wanted = nameKey(text, true);
-    for (size_t k = 0; k < Kategori_Eining::Kategoriar.size(); ++k)
-        if (nameKey(Kategori_Eining::Kategoriar[k], true) == wanted) return static_cast<int>(k);
+    for (size_t k = 0; k < language.categories.size(); ++k)
+        if (nameKey(language.categories[k], true) == wanted) return static_cast<int>(k);
     return -1;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/infooptions.h"
-#include "forms/versjon.h"
+#include "core/version.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Answer Ask(std::vector<std::string> args) {
 }
 
 TEST(AnswerInfoOption, AnswersHelpAndVersionAsTheFirstArgument) {
-    const std::string version = std::string(Brigdar::ProgramTittel) + "\n";
+    const std::string version = std::string(core::kProgramTitle) + "\n";
     const struct {
         std::vector<std::string> args;
         std::string out;

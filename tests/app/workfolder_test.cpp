@@ -14,7 +14,7 @@
 
 #include "app/env_var.h"
 #include "app/workfolder.h"
-#include "files/filar.h"
+#include "core/settings.h"
 #include "platform/scratch_dir.h"
 
 namespace app_test {
@@ -287,8 +287,6 @@ TEST_F(WorkFolderTest, WithoutAnyFolderNothingIsWritten) {
     places.userFolder.clear();
     const fs::path missing = scratch.path() / "missing";
     EnvVar tmp("TMPDIR", missing.c_str());
-    const std::string leftOver = std::string(Filar::OppsettFil) + ".4194304.tmp";
-    testutil::writeBytes(installed / leftOver, "left by an ended process");
     const auto folder = Enter();
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->warning(),
@@ -298,12 +296,11 @@ TEST_F(WorkFolderTest, WithoutAnyFolderNothingIsWritten) {
                   " (No such file or directory), so it runs "
                   "without writing any file.");
     EXPECT_EQ(Cwd(), installed);
-    Filar::FjernGamleMellombelse();
-    EXPECT_TRUE(fs::exists(installed / leftOver));
+    EXPECT_FALSE(folder->writable());
     // A later start with a folder writes again.
-    EXPECT_TRUE(Enter({scratch.path()}));
-    Filar::FjernGamleMellombelse();
-    EXPECT_TRUE(fs::exists(installed / leftOver));
+    const auto later = Enter({scratch.path()});
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->writable());
 }
 
 // A folder of the user's own that cannot be written: the private folder
@@ -311,13 +308,13 @@ TEST_F(WorkFolderTest, WithoutAnyFolderNothingIsWritten) {
 TEST_F(WorkFolderTest, AReadOnlyFolderLendsItsSettings) {
     if (::geteuid() == 0) GTEST_SKIP() << "folder modes do not hold for root; the install test runs it as another user";
     fs::create_directories(places.userFolder);
-    testutil::writeBytes(places.userFolder / Filar::OppsettFil, "2.5\r\n");
+    testutil::writeBytes(places.userFolder / core::kSettingsFile, "2.5\r\n");
     ASSERT_EQ(::chmod(places.userFolder.c_str(), 0500), 0);
     const auto folder = Enter();
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->warning(), notKept(places.userFolder, "Permission denied"));
-    EXPECT_EQ(testutil::readBytes(Filar::OppsettFil), "2.5\r\n");
-    EXPECT_FALSE(fs::is_symlink(Filar::OppsettFil));
+    EXPECT_EQ(testutil::readBytes(core::kSettingsFile), "2.5\r\n");
+    EXPECT_FALSE(fs::is_symlink(core::kSettingsFile));
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "calc/rekning.h"
-
-namespace Rekning {
-
-std::string Overflytmelding = "Det oppstod ein flyttalsoverflyt.";
-
-}  // namespace Rekning

@@ -1,0 +1,78 @@
+#include "core/convert.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/rekning.h"
+#include "numsys/talsystem.h"
+
+namespace core {
+namespace {
+
+Result shown(std::string text) { return {std::move(text), true, true}; }
+
+// The error text, and whether the state is saved all the same.
+Result error(const Language& language, bool save) { return {language.errorText(), false, save}; }
+
+Result decimalToBinary(long double value) {
+    const double x = static_cast<double>(value);
+    if (std::isinf(x)) throw Rekning::Flyttalsoverflyt();
+    std::string text = Talsystem::TitalTilTotal(x);
+    Rekning::FjernSluttnullar(text);
+    Rekning::FjernMellomrom(text);
+    return shown(std::move(text));
+}
+
+Result sameSystem(std::string text, bool binary, const Language& language) {
+    const auto aboveOne = [](char c) { return static_cast<unsigned char>(c) > '1'; };
+    if (binary && std::any_of(text.begin(), text.end(), aboveOne)) return error(language, false);
+    Rekning::FjernFramnullar(text);
+    Rekning::FjernMellomrom(text);
+    return shown(std::move(text));
+}
+
+Result binaryToDecimal(const std::string& value, const Language& language) {
+    const std::optional<double> x = Talsystem::TotalTilTital(value);
+    if (!x) return error(language, true);
+    // At most 12 decimals without trailing zeros; from 10^36 on the exponent
+    // rendering with its 18 digits, whose exponent must keep its zeros.
+    std::string text = Rekning::TalTilTekst(*x, Rekning::Breidd, Rekning::AutoDesimalar);
+    if (text.find('E') == std::string::npos) Rekning::FjernSluttnullar(text);
+    Rekning::FjernMellomrom(text);
+    Rekning::FjernNullforteikn(text);
+    return shown(std::move(text));
+}
+
+Result numberSystems(const State& state, long double value, const Language& language) {
+    const bool fromBinary = state.from->value == kBinary;
+    const bool toBinary = state.to->value == kBinary;
+    if (fromBinary == toBinary) return sameSystem(state.value, fromBinary, language);
+    if (toBinary) return decimalToBinary(value);
+    return binaryToDecimal(state.value, language);
+}
+
+}  // namespace
+
+long double convert(long double v, const Unit& from, const Unit& to) {
+    const long double p = v * from.factor;
+    const long double q = from.addend - to.addend;
+    const long double r = (p + q) / to.factor;
+    // An overflow in any step leaves an infinity that carries through to r.
+    if (std::isinf(r)) throw Rekning::Flyttalsoverflyt();
+    return r;
+}
+
+std::string formatResult(long double x, const Options& options) {
+    return Rekning::FormaterResultat(x, options.decimalForm, options.decimals);
+}
+
+Result computeResult(const State& state, const Language& language) {
+    const std::optional<long double> value = Rekning::TekstTilTal(state.value);
+    const std::optional<std::size_t> from = state.from ? unitIndex(*state.from) : std::nullopt;
+    const std::optional<std::size_t> to = state.to ? unitIndex(*state.to) : std::nullopt;
+    if (!value || !from || !to) return error(language, false);
+    if (state.category == kNumberSystems) return numberSystems(state, *value, language);
+    return shown(formatResult(convert(*value, units()[*from], units()[*to]), state.options));
+}
+
+}  // namespace core

@@ -1,0 +1,37 @@
+#pragma once
+// A conversion and what the result field shows for the state.
+
+#include <optional>
+#include <string>
+
+#include "core/language.h"
+#include "core/state.h"
+
+namespace core {
+
+// The value v in unit from, in unit to. Throws Rekning::Flyttalsoverflyt
+// when a step leaves the range of long double.
+long double convert(long double v, const Unit& from, const Unit& to);
+
+// The result text of x by the options' result form and decimals text. In
+// decimal form a result whose digits are all zero has no sign; standard
+// form keeps it.
+std::string formatResult(long double x, const Options& options);
+
+// What a recalculation shows in the result field: the converted value, or
+// the language's error text; and whether the state is then saved.
+struct Result {
+    std::string text;
+    bool converted = false;
+    bool save = false;
+};
+
+// The result of the state's value from its from unit to its to unit, which
+// must both be set: the language's error text, not saved, for a value text
+// that is no number. The number systems convert between binary and decimal
+// texts: a binary text with a character above "1" into binary is an error,
+// not saved; a text that is no binary number from binary shows the error
+// text and is saved. Throws Rekning::Flyttalsoverflyt on an overflow.
+Result computeResult(const State& state, const Language& language);
+
+}  // namespace core

@@ -1,0 +1,105 @@
+#include "core/lists.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/convert.h"
+#include "platform/collation.h"
+
+namespace core {
+namespace {
+
+bool passesFilter(const Unit& unit, const Options& options) {
+    return options.country(0) || options.country(unit.country1) ||
+           (unit.country2 != 0 && options.country(unit.country2));
+}
+
+// The hint unit of each category, by category index (see hintUnit).
+constexpr std::array<int32_t, kCategoryCount> kHintUnits = {
+    32,  // area: square metre
+    117,  // data: byte
+    210,  // power: watt
+    318,  // energy: joule
+    402,  // speed: metre/second
+    539,  // length: metre
+    644,  // mass: kilogram
+    711,  // density: kilogram/metre ³
+    814,  // counting words: piece
+    902,  // temperature: kelvin
+    1005,  // time: second
+    1112,  // pressure: pascal
+    1266,  // volume: litre
+    0,  // number systems
+};
+
+// A value by the result rules with "Auto": in decimal form where that shows
+// its digits, in standard form for very large and very small values.
+std::string hintNumber(long double x) {
+    const long double size = std::fabs(x);
+    Options options;
+    options.decimalForm = size == 0.0L || (size >= 1e-3L && size < 1e15L);
+    return formatResult(x, options);
+}
+
+}  // namespace
+
+// The sub-masks of the chosen bits, counted downwards, are exactly the forms
+// whose properties are all chosen, from the highest down.
+const std::string& unitName(const Language& language, std::size_t unit, unsigned formBits) {
+    const NameForms& forms = language.unitNames.at(unit);
+    formBits &= 7U;
+    for (unsigned bits = formBits;; bits = (bits - 1) & formBits) {
+        const std::string& name = forms[bits];
+        if (!name.empty() || bits == 0) return name;
+    }
+}
+
+std::string withCountries(const Language& language, const std::string& text, const Unit& unit) {
+    const std::string& first = language.countryName(unit.country1);
+    const std::string& second = language.countryName(unit.country2);
+    std::string marked;
+    marked.reserve(text.size() + first.size() + second.size() + 5);
+    marked.append(text).append(" (").append(first);
+    if (unit.country2 != 0) marked.append(", ").append(second);
+    marked.push_back(')');
+    return marked;
+}
+
+std::vector<ListItem> unitItems(const Language& language, int category, const Options& options, bool sorted) {
+    std::vector<ListItem> items;
+    const auto all = units();
+    const unsigned formBits = options.formBits();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].category != category || !passesFilter(all[i], options)) continue;
+        const std::string& name = unitName(language, i, formBits);
+        items.push_back({all[i].id, i, options.showCountries ? withCountries(language, name, all[i]) : name});
+    }
+    if (sorted)
+        std::stable_sort(items.begin(), items.end(),
+                         [](const ListItem& a, const ListItem& b) { return plat::collate(a.text, b.text) < 0; });
+    return items;
+}
+
+std::optional<UnitId> hintUnit(int category) {
+    if (category < 0 || category >= kCategoryCount || kHintUnits[static_cast<std::size_t>(category)] == 0)
+        return std::nullopt;
+    return UnitId{kHintUnits[static_cast<std::size_t>(category)]};
+}
+
+std::string unitHint(const Language& language, std::size_t unit, unsigned formBits) {
+    const Unit& u = units()[unit];
+    const std::string& plain = unitName(language, unit, formBits);
+    const std::string name = withCountries(language, plain, u);
+    const std::optional<UnitId> hintId = hintUnit(u.category);
+    const std::optional<std::size_t> base = hintId ? unitIndex(*hintId) : std::nullopt;
+    if (!base) return name;
+    const std::string& baseName = unitName(language, *base, formBits);
+    const auto inBase = [&](long double v) { return hintNumber(convert(v, u, units()[*base])) + " " + baseName; };
+    if (u.addend == 0.0L) return "1 " + name + " = " + inBase(1.0L);
+    // A scale with an offset: two of its values, each the same temperature
+    // in the hint unit.
+    return "0 " + name + " = " + inBase(0.0L) + ", 100 " + plain + " = " + inBase(100.0L);
+}
+
+}  // namespace core

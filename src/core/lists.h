@@ -1,0 +1,48 @@
+#pragma once
+// What the unit lists show: which units (the category and the country
+// filter), under which name form, with or without their countries, in which
+// order; and the hint over each unit.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/language.h"
+#include "core/state.h"
+
+namespace core {
+
+// The unit's name in the form of the form bits: of the forms whose
+// properties are all chosen, the highest non-empty one, else the singular.
+const std::string& unitName(const Language& language, std::size_t unit, unsigned formBits);
+
+// The text followed by the unit's countries: " (Country1)" or " (Country1, Country2)".
+std::string withCountries(const Language& language, const std::string& text, const Unit& unit);
+
+struct ListItem {
+    UnitId id;
+    std::size_t unit;  // the position in units()
+    std::string text;
+};
+
+// The items of a unit list: the units of the category that pass the country
+// filter, named in the options' name form, with their countries when
+// "Show countries" is on; sorted by name as a reader expects (a stable sort
+// from catalogue order), or in catalogue order, which runs by size. None
+// for a category outside 0..13.
+std::vector<ListItem> unitItems(const Language& language, int category, const Options& options, bool sorted);
+
+// The unit in which the hints of a category give a unit's value: the unit a
+// reader knows, the SI unit, rather than the unit the catalogue's factors
+// count in. None for the number systems, which have none.
+std::optional<UnitId> hintUnit(int category);
+
+// The hint over a unit: its name in the form the lists show, its countries,
+// and its value in the category's hint unit (named in the same form),
+// numbers by the result rules: "1 alen (Danmark) = 0.6277 meter". A unit
+// with an addend shows two of its values instead, "0 celsius (Internasjonal)
+// = 273.15 kelvin, 100 celsius = 373.15 kelvin"; the number systems show no
+// value.
+std::string unitHint(const Language& language, std::size_t unit, unsigned formBits);
+
+}  // namespace core

@@ -1,0 +1,58 @@
+#pragma once
+// The unit catalogue: each unit's id, category, factor and addend to its
+// category's base unit, and countries, in catalogue order. It is built once
+// from the tables of src/catalogue and never changes; the names of the units
+// belong to the language (see language.h), which starts from the names built
+// in here.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+
+static_assert(std::numeric_limits<long double>::digits == 64, "x87 80-bit long double required");
+
+namespace core {
+
+inline constexpr int kCategoryCount = 14;
+// The country names, index 0 ("all") a filter choice only.
+inline constexpr int kCountryCount = 13;
+inline constexpr int kNumberSystems = 13;  // the category of the two number systems
+inline constexpr int32_t kBinary = 1301;
+inline constexpr int32_t kDecimal = 1302;
+
+struct UnitId {
+    int32_t value = 0;
+    friend bool operator==(UnitId, UnitId) = default;
+};
+
+// The eight name forms of a unit: singular, singular with power, plural,
+// plural with power, and the same four short forms. A name-form bit set
+// (4 short + 2 plural + 1 power) indexes them.
+using NameForms = std::array<std::string, 8>;
+inline constexpr unsigned kShortBit = 4;
+inline constexpr unsigned kPluralBit = 2;
+inline constexpr unsigned kPowerBit = 1;
+
+struct Unit {
+    UnitId id;
+    uint8_t category = 0;
+    long double factor = 1.0L;  // a value in the unit to the base unit: v * factor + addend
+    long double addend = 0.0L;
+    uint8_t country1 = 1;
+    uint8_t country2 = 0;  // 0: none
+};
+
+// Every unit, in catalogue order.
+std::span<const Unit> units();
+
+// The position in units() of the unit with the id; none when no unit has it.
+std::optional<std::size_t> unitIndex(UnitId id);
+
+// The names built in, by position in units(): Nynorsk, as the tables write them.
+const NameForms& builtInNames(std::size_t index);
+
+}  // namespace core

@@ -1,0 +1,25 @@
+#include "script/run.h"
+
+#include <ostream>
+
+#include "core/version.h"
+#include "script/interpreter.h"
+#include "script/printer.h"
+#include "session/session.h"
+
+namespace script {
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool mayWrite) {
+    session::Notices notices{
+        [&out](const std::string& text) { out << messageLine(core::kProgramTitle, text, true) << '\n'; },
+        [&err](const std::string& line) { err << "vidizozad-script: " << line << '\n'; }};
+    session::Session session(mayWrite, std::move(notices));
+    if (const std::string warning = session.languageWarning(); !warning.empty())
+        err << "vidizozad-script: " << warning << '\n';
+    Interpreter interpreter(session, out);
+    interpreter.run(in);
+    out.flush();
+    return interpreter.failed() ? 1 : 0;
+}
+
+}  // namespace script

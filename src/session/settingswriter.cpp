@@ -1,0 +1,49 @@
+#include "session/settingswriter.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/settings.h"
+#include "platform/textfile.h"
+
+namespace session {
+namespace {
+
+// The errno value of a failed write (0 for a file marked read-only), none after a successful one.
+std::optional<int> writeFile(const std::vector<std::string>& lines) {
+    if (lines.empty()) return EFBIG;
+    plat::TextFile file;
+    if (!file.createWrite(core::kSettingsFile)) return file.error();
+    for (const std::string& line : lines) file.writeLine(line);
+    if (!file.close()) return file.error();
+    return std::nullopt;
+}
+
+std::string folder() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+}  // namespace
+
+SettingsWriter::SettingsWriter(bool mayWrite, std::function<void(const std::string&)> notice)
+    : mayWrite_(mayWrite), notice_(std::move(notice)) {}
+
+void SettingsWriter::write(const std::vector<std::string>& lines) {
+    if (!mayWrite_) return;
+    const std::optional<int> error = writeFile(lines);
+    if (error == 0) return;  // a file marked read-only is left so on purpose
+    if (error && saving_ == Saving::Unknown) {
+        saving_ = Saving::Failed;
+        if (notice_)
+            notice_("Vidizozad cannot save its settings in " + folder() + " (" +
+                    std::generic_category().message(*error) + "); it tries again at each change.");
+    } else if (!error && saving_ == Saving::Failed) {
+        saving_ = Saving::SavedAgain;
+        if (notice_) notice_("Vidizozad can save its settings again.");
+    }
+}
+
+}  // namespace session
