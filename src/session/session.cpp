@@ -173,8 +173,10 @@ Changes Session::pickDecimals(int index) {
     return setDecimals(kDecimalItems[static_cast<std::size_t>(index)]);
 }
 
+// A text that names an item exactly shows that item already: no change.
 Changes Session::enterDecimals() {
-    int named = decimalsIndex();
+    if (decimalsIndex() >= 0) return 0;
+    int named = -1;
     for (std::size_t i = 0; named < 0 && i < kDecimalItems.size(); ++i)
         if (equalIgnoringCase(kDecimalItems[i], state_.options.decimals)) named = static_cast<int>(i);
     if (named < 0) return 0;
