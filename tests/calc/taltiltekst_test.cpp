@@ -14,26 +14,26 @@ struct Rendering {
     long double x;
     int32_t w;
     int32_t d;
-    std::string Venta;
+    std::string expected;
 };
 
-std::string Mellomrom(size_t n, const std::string& Tekst) { return std::string(n, ' ') + Tekst; }
+std::string padded(size_t n, const std::string& text) { return std::string(n, ' ') + text; }
 
 TEST(TalTilTekst, ExampleTable) {
-    const Rendering Tabell[] = {
-        {1234.5L, 26, 12, Mellomrom(9, "1234.500000000000")},
-        {0.00125L, 26, 12, Mellomrom(12, "0.001250000000")},
-        {1.0L / 3.0L, 26, 20, Mellomrom(4, "0.33333333333333333000")},
-        {2.0L / 3.0L, 26, 0, Mellomrom(25, "1")},
-        {-1e-20L, 26, 12, Mellomrom(11, "-0.000000000000")},
-        {1e40L, 26, 12, Mellomrom(1, "1.00000000000000000E+0040")},
-        {1234.5L, 13, -1, Mellomrom(1, "1.2345E+0003")},
+    const Rendering cases[] = {
+        {1234.5L, 26, 12, padded(9, "1234.500000000000")},
+        {0.00125L, 26, 12, padded(12, "0.001250000000")},
+        {1.0L / 3.0L, 26, 20, padded(4, "0.33333333333333333000")},
+        {2.0L / 3.0L, 26, 0, padded(25, "1")},
+        {-1e-20L, 26, 12, padded(11, "-0.000000000000")},
+        {1e40L, 26, 12, padded(1, "1.00000000000000000E+0040")},
+        {1234.5L, 13, -1, padded(1, "1.2345E+0003")},
         {-1234.5L, 13, -1, "-1.2345E+0003"},
-        {0.00125L, 9, -1, Mellomrom(1, "1.3E-0003")},
-        {0.0L, 9, -1, Mellomrom(1, "0.0E+0000")},
+        {0.00125L, 9, -1, padded(1, "1.3E-0003")},
+        {0.0L, 9, -1, padded(1, "0.0E+0000")},
     };
-    for (const auto& r : Tabell)
-        EXPECT_EQ(TalTilTekst(r.x, r.w, r.d), r.Venta)
+    for (const auto& r : cases)
+        EXPECT_EQ(TalTilTekst(r.x, r.w, r.d), r.expected)
             << "x=" << static_cast<double>(r.x) << " w=" << r.w << " d=" << r.d;
 }
 
@@ -47,8 +47,8 @@ TEST(TalTilTekst, DisplayRoundingAfterCorrectlyRoundedDigits) {
 }
 
 TEST(TalTilTekst, CarryAddsLeadingDigit) {
-    const Rendering Tabell[] = {
-        {9.96L, 10, -1, Mellomrom(0, " 1.0E+0001")},
+    const Rendering cases[] = {
+        {9.96L, 10, -1, padded(0, " 1.0E+0001")},
         {9.96L, 0, 1, "10.0"},
         {99.96L, 0, 1, "100.0"},
         {-999.5L, 0, 0, "-1000"},
@@ -57,7 +57,7 @@ TEST(TalTilTekst, CarryAddsLeadingDigit) {
         {0.5L, 0, 0, "1"},
         {0.49L, 0, 0, "0"},
     };
-    for (const auto& r : Tabell) EXPECT_EQ(TalTilTekst(r.x, r.w, r.d), r.Venta) << static_cast<double>(r.x);
+    for (const auto& r : cases) EXPECT_EQ(TalTilTekst(r.x, r.w, r.d), r.expected) << static_cast<double>(r.x);
 }
 
 TEST(TalTilTekst, DigitsBeyondTheDigitStringAreZero) {
@@ -65,10 +65,10 @@ TEST(TalTilTekst, DigitsBeyondTheDigitStringAreZero) {
     EXPECT_EQ(TalTilTekst(1234.5678901234567891L, 0, 20), "1234.56789012345679000000");
     EXPECT_EQ(TalTilTekst(1.0L / 3.0L, 0, 19), "0.3333333333333333300");
     EXPECT_EQ(TalTilTekst(1.0e-18L, 0, 20), "0.00000000000000000000");
-    const std::string Tekst = TalTilTekst(1.0L / 7.0L, 0, 300);
-    ASSERT_EQ(Tekst.size(), 2u + 216u);
-    EXPECT_EQ(Tekst.substr(0, 19), "0.14285714285714286");
-    EXPECT_EQ(Tekst.find_first_not_of('0', 19), std::string::npos);
+    const std::string text = TalTilTekst(1.0L / 7.0L, 0, 300);
+    ASSERT_EQ(text.size(), 2u + 216u);
+    EXPECT_EQ(text.substr(0, 19), "0.14285714285714286");
+    EXPECT_EQ(text.find_first_not_of('0', 19), std::string::npos);
 }
 
 TEST(TalTilTekst, LargeIntegersInFixedNotation) {

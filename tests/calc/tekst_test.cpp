@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "calc/rekning.h"
@@ -13,9 +14,9 @@ namespace {
 
 TEST(TekstTilTal, AcceptedTexts) {
     const struct {
-        std::string Tekst;
-        long double Venta;
-    } Tabell[] = {
+        std::string text;
+        long double expected;
+    } cases[] = {
         {"  12", 12.0L}, {"+12", 12.0L},    {"-12", -12.0L},
         {".5", 0.5L},    {"5.", 5.0L},      {"1E3", 1000.0L},
         {"1e-3", 1e-3L}, {"1e+3", 1000.0L}, {"-.5e1", -5.0L},
@@ -23,43 +24,36 @@ TEST(TekstTilTal, AcceptedTexts) {
         {"-.", 0.0L},    {"+E-7", 0.0L},    {"0e999999999999999999999", 0.0L},
         {"0.1", 0.1L},   {"2.675", 2.675L}, {"1.18973149535723176502e4932", std::numeric_limits<long double>::max()},
     };
-    for (const auto& r : Tabell) {
-        bool Feil = true;
-        EXPECT_EQ(TekstTilTal(r.Tekst, Feil), r.Venta) << r.Tekst;
-        EXPECT_FALSE(Feil) << r.Tekst;
+    for (const auto& r : cases) {
+        const auto value = TekstTilTal(r.text);
+        ASSERT_TRUE(value.has_value()) << r.text;
+        EXPECT_EQ(*value, r.expected) << r.text;
     }
 }
 
 TEST(TekstTilTal, RejectedTexts) {
-    const char* Tabell[] = {
+    const char* cases[] = {
         "",       "   ",     "-",    "+",    "- 1",   "1 ",    "1.5 ",
         "1.2,5",  "1.2.3",   "1e",   "1e+",  "E",     "--1",   "+-1",
         "0x10",   "inf",     "nan",  "1e5x", "\t1",   "1e5.0", "1.18973149535723176503e4933",
         "1e5000", "-1e5000", "1,5.", ",.5",  "1,2,3", "1,5 ",  "1;5",
         "1e3,5",
     };
-    for (const char* t : Tabell) {
-        bool Feil = false;
-        TekstTilTal(t, Feil);
-        EXPECT_TRUE(Feil) << '"' << t << '"';
-    }
+    for (const char* t : cases) EXPECT_EQ(TekstTilTal(t), std::nullopt) << '"' << t << '"';
 }
 
 // A comma in a text without a point reads as the decimal point, with every
 // rule of the point: the same value as the text written with the point.
 TEST(TekstTilTal, AcceptsADecimalCommaWhereThePointIsAccepted) {
-    const std::pair<const char*, const char*> Tabell[] = {
+    const std::pair<const char*, const char*> cases[] = {
         {"2,5", "2.5"}, {"-0,5E3", "-0.5E3"}, {",5", ".5"},
         {"5,", "5."},   {",", "."},           {"  +1,25e-1", "  +1.25e-1"},
         {"0,1", "0.1"}, {"2,675", "2.675"},   {"-1,5e-4940", "-1.5e-4940"},
     };
-    for (const auto& [komma, punkt] : Tabell) {
-        bool Feil = true;
-        const long double Venta = TekstTilTal(punkt, Feil);
-        ASSERT_FALSE(Feil) << punkt;
-        Feil = true;
-        EXPECT_EQ(TekstTilTal(komma, Feil), Venta) << komma;
-        EXPECT_FALSE(Feil) << komma;
+    for (const auto& [comma, point] : cases) {
+        const auto withPoint = TekstTilTal(point);
+        ASSERT_TRUE(withPoint.has_value()) << point;
+        EXPECT_EQ(TekstTilTal(comma), withPoint) << comma;
     }
 }
 
@@ -74,15 +68,15 @@ TEST(MedDesimalpunkt, CopiesOnlyATextWithACommaAndNoPoint) {
 }
 
 TEST(TekstTilTal, SmallestMagnitudesRoundToDenormalsOrZero) {
-    const long double Minst = std::numeric_limits<long double>::denorm_min();
+    const long double smallest = std::numeric_limits<long double>::denorm_min();
     const struct {
-        std::string Tekst;
-        long double Venta;
-    } Tabell[] = {
-        {"3.6e-4951", Minst},
-        {"-3.6e-4951", -Minst},
+        std::string text;
+        long double expected;
+    } cases[] = {
+        {"3.6e-4951", smallest},
+        {"-3.6e-4951", -smallest},
         {"1.82e-4951", 0.0L},
-        {"1.83e-4951", Minst},
+        {"1.83e-4951", smallest},
         {"1e-4940", std::ldexp(27433340514.0L, -16445)},
         {"0.0000000000000000000000000000000000000001e-4900", std::ldexp(27433340514.0L, -16445)},
         {"-1000000000000000000000e-4961", -std::ldexp(27433340514.0L, -16445)},
@@ -91,73 +85,71 @@ TEST(TekstTilTal, SmallestMagnitudesRoundToDenormalsOrZero) {
         {"3.36210314311209350626e-4932", std::numeric_limits<long double>::min()},
         {"3.3621031431120935059e-4932", std::ldexp(9223372036854775807.0L, -16445)},
     };
-    for (const auto& r : Tabell) {
-        bool Feil = true;
-        const long double v = TekstTilTal(r.Tekst, Feil);
-        EXPECT_EQ(v, r.Venta) << r.Tekst;
-        EXPECT_FALSE(Feil) << r.Tekst;
+    for (const auto& r : cases) {
+        const auto value = TekstTilTal(r.text);
+        ASSERT_TRUE(value.has_value()) << r.text;
+        EXPECT_EQ(*value, r.expected) << r.text;
+        EXPECT_EQ(std::signbit(*value), r.text[0] == '-') << r.text;
     }
 }
 
 // Exact digits of (2k + 1) / 2 times the smallest denormal, to be read with
 // the exponent -16446: the digits of the smallest denormal times 10k + 5.
-std::string HalvvegsSiffer(unsigned k) {
-    std::string Tekst(20000, ' ');
-    const auto Res = std::to_chars(Tekst.data(), Tekst.data() + Tekst.size(),
+std::string halfwayDigits(unsigned k) {
+    std::string text(20000, ' ');
+    const auto res = std::to_chars(text.data(), text.data() + text.size(),
                                    std::numeric_limits<long double>::denorm_min(), std::chars_format::fixed, 16445);
-    Tekst.resize(static_cast<size_t>(Res.ptr - Tekst.data()));
-    std::string Siffer = Tekst.substr(Tekst.find_first_not_of("0."));
-    unsigned Mente = 0;
-    for (auto it = Siffer.rbegin(); it != Siffer.rend(); ++it) {
-        const unsigned v = static_cast<unsigned>(*it - '0') * (10 * k + 5) + Mente;
+    text.resize(static_cast<size_t>(res.ptr - text.data()));
+    std::string digits = text.substr(text.find_first_not_of("0."));
+    unsigned carry = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        const unsigned v = static_cast<unsigned>(*it - '0') * (10 * k + 5) + carry;
         *it = static_cast<char>('0' + v % 10);
-        Mente = v / 10;
+        carry = v / 10;
     }
-    return (Mente > 0 ? std::to_string(Mente) : "") + Siffer;
+    return (carry > 0 ? std::to_string(carry) : "") + digits;
 }
 
 TEST(TekstTilTal, DenormalTiesRoundToEven) {
-    const long double Minst = std::numeric_limits<long double>::denorm_min();
-    bool Feil = true;
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(0) + "e-16446", Feil), 0.0L);
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(1) + "e-16446", Feil), 2 * Minst);
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(2) + "e-16446", Feil), 2 * Minst);
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(3) + "e-16446", Feil), 4 * Minst);
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(2) + "0000e-16450", Feil), 2 * Minst);
-    EXPECT_FALSE(Feil);
+    const long double smallest = std::numeric_limits<long double>::denorm_min();
+    EXPECT_EQ(TekstTilTal(halfwayDigits(0) + "e-16446"), 0.0L);
+    EXPECT_EQ(TekstTilTal(halfwayDigits(1) + "e-16446"), 2 * smallest);
+    EXPECT_EQ(TekstTilTal(halfwayDigits(2) + "e-16446"), 2 * smallest);
+    EXPECT_EQ(TekstTilTal(halfwayDigits(3) + "e-16446"), 4 * smallest);
+    EXPECT_EQ(TekstTilTal(halfwayDigits(2) + "0000e-16450"), 2 * smallest);
     // A digit beyond the exact half tips it upwards.
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(2) + "0001e-16450", Feil), 3 * Minst);
-    EXPECT_EQ(TekstTilTal(HalvvegsSiffer(0) + "0001e-16450", Feil), Minst);
+    EXPECT_EQ(TekstTilTal(halfwayDigits(2) + "0001e-16450"), 3 * smallest);
+    EXPECT_EQ(TekstTilTal(halfwayDigits(0) + "0001e-16450"), smallest);
 }
 
 TEST(TekstTilHeiltal, Examples) {
     const struct {
-        std::string Tekst;
-        int32_t Venta;
-    } Tabell[] = {
+        std::string text;
+        int32_t expected;
+    } cases[] = {
         {"3", 3},     {" 4", 4},    {"-3", -3},  {"12abc", 12}, {"-3x", 3},    {"abc", 0}, {"auto", 0}, {"$A", 10},
         {"0x10", 16}, {"0X1f", 31}, {"x10", 16}, {"X10", 16},   {"", 0},       {"   ", 0}, {"+7", 7},   {"-", 0},
         {"-0x10", 0}, {"+$A", 0},   {"0", 0},    {"0xg", 0},    {"$fFz", 255}, {"1 2", 1},
     };
-    for (const auto& r : Tabell) EXPECT_EQ(TekstTilHeiltal(r.Tekst), r.Venta) << '"' << r.Tekst << '"';
+    for (const auto& r : cases) EXPECT_EQ(TekstTilHeiltal(r.text), r.expected) << '"' << r.text << '"';
 }
 
 TEST(TekstTilHeiltal, SaturatesAtThe32BitEnds) {
-    constexpr int32_t Maks = std::numeric_limits<int32_t>::max();
-    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
-    EXPECT_EQ(TekstTilHeiltal("2147483647"), Maks);
-    EXPECT_EQ(TekstTilHeiltal("2147483648"), Maks);
-    EXPECT_EQ(TekstTilHeiltal("-2147483648"), Min);
-    EXPECT_EQ(TekstTilHeiltal("-2147483649"), Min);
-    EXPECT_EQ(TekstTilHeiltal("99999999999999999999999999999"), Maks);
-    EXPECT_EQ(TekstTilHeiltal("-99999999999999999999999999999"), Min);
-    EXPECT_EQ(TekstTilHeiltal("-99999999999999999999999999999x"), Maks);
-    EXPECT_EQ(TekstTilHeiltal("$FFFFFFFF"), Maks);
-    EXPECT_EQ(TekstTilHeiltal("$FFFFFFFFFFFFFFFFFFFFFFFF"), Maks);
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t min = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(TekstTilHeiltal("2147483647"), max);
+    EXPECT_EQ(TekstTilHeiltal("2147483648"), max);
+    EXPECT_EQ(TekstTilHeiltal("-2147483648"), min);
+    EXPECT_EQ(TekstTilHeiltal("-2147483649"), min);
+    EXPECT_EQ(TekstTilHeiltal("99999999999999999999999999999"), max);
+    EXPECT_EQ(TekstTilHeiltal("-99999999999999999999999999999"), min);
+    EXPECT_EQ(TekstTilHeiltal("-99999999999999999999999999999x"), max);
+    EXPECT_EQ(TekstTilHeiltal("$FFFFFFFF"), max);
+    EXPECT_EQ(TekstTilHeiltal("$FFFFFFFFFFFFFFFFFFFFFFFF"), max);
 }
 
 TEST(Fjern, Sluttnullar) {
-    const std::pair<std::string, std::string> Tabell[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"1234.500000000000", "1234.5"},
         {"0.000", "0"},
         {"-0.000", "-0"},
@@ -168,66 +160,66 @@ TEST(Fjern, Sluttnullar) {
         {"1.05", "1.05"},
         {"12.", "12"},
     };
-    for (auto [Tekst, Venta] : Tabell) {
-        FjernSluttnullar(Tekst);
-        EXPECT_EQ(Tekst, Venta);
+    for (auto [text, expected] : cases) {
+        FjernSluttnullar(text);
+        EXPECT_EQ(text, expected);
     }
 }
 
 TEST(Fjern, Framnullar) {
-    const std::pair<std::string, std::string> Tabell[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"007", "7"},     {"0", "0"},       {"00", "0"}, {"0.5", ".5"},
         {"-007", "-007"}, {" 007", " 007"}, {"", ""},    {"000.", "."},
     };
-    for (auto [Tekst, Venta] : Tabell) {
-        FjernFramnullar(Tekst);
-        EXPECT_EQ(Tekst, Venta);
+    for (auto [text, expected] : cases) {
+        FjernFramnullar(text);
+        EXPECT_EQ(text, expected);
     }
 }
 
 TEST(Fjern, Mellomrom) {
-    const std::pair<std::string, std::string> Tabell[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"   12 ", "12 "}, {"12", "12"}, {"   ", ""}, {"", ""}, {" \t1", "\t1"},
     };
-    for (auto [Tekst, Venta] : Tabell) {
-        FjernMellomrom(Tekst);
-        EXPECT_EQ(Tekst, Venta);
+    for (auto [text, expected] : cases) {
+        FjernMellomrom(text);
+        EXPECT_EQ(text, expected);
     }
 }
 
 TEST(TelSiffer, Examples) {
     const struct {
         long double x;
-        int32_t Venta;
-    } Tabell[] = {
+        int32_t expected;
+    } cases[] = {
         {1234.5L, 4}, {1949.0L, 3}, {1000.0L, 3}, {0.00125L, 5}, {0.0L, 0}, {-1234.5L, 5}, {1e40L, 11},
     };
-    for (const auto& r : Tabell) {
-        int32_t Tal = 12;
-        TelSiffer(Tal, TalTilTekst(r.x, 26, 12));
-        EXPECT_EQ(Tal, r.Venta) << static_cast<double>(r.x);
+    for (const auto& r : cases) {
+        int32_t count = 12;
+        TelSiffer(count, TalTilTekst(r.x, 26, 12));
+        EXPECT_EQ(count, r.expected) << static_cast<double>(r.x);
     }
 }
 
 TEST(TelSiffer, SaturatesAndToleratesOddTexts) {
-    int32_t Tal = std::numeric_limits<int32_t>::min();
-    TelSiffer(Tal, "000");
-    EXPECT_EQ(Tal, std::numeric_limits<int32_t>::min());
-    Tal = 12;
-    TelSiffer(Tal, "  +Inf");
-    EXPECT_EQ(Tal, 15);
-    Tal = 12;
-    TelSiffer(Tal, "");
-    EXPECT_EQ(Tal, 11);
+    int32_t count = std::numeric_limits<int32_t>::min();
+    TelSiffer(count, "000");
+    EXPECT_EQ(count, std::numeric_limits<int32_t>::min());
+    count = 12;
+    TelSiffer(count, "  +Inf");
+    EXPECT_EQ(count, 15);
+    count = 12;
+    TelSiffer(count, "");
+    EXPECT_EQ(count, 11);
 }
 
 TEST(KortEksponent, Steps) {
     const struct {
-        std::string Tekst;
-        bool UtanDesimalar;
-        bool Auto;
-        std::string Venta;
-    } Tabell[] = {
+        std::string text;
+        bool withoutDecimals;
+        bool autoDecimals;
+        std::string expected;
+    } cases[] = {
         {"1.2345E+0003", false, false, "1.2345E+3"},
         {"1.2E-0020", false, false, "1.2E-20"},
         {"1.0E+0000", false, false, "1.0E+0"},
@@ -243,20 +235,22 @@ TEST(KortEksponent, Steps) {
         {"E", true, true, "E"},
         {"", true, true, ""},
     };
-    for (auto r : Tabell) {
-        KortEksponent(r.Tekst, r.UtanDesimalar, r.Auto);
-        EXPECT_EQ(r.Tekst, r.Venta);
+    for (auto r : cases) {
+        KortEksponent(r.text, r.withoutDecimals, r.autoDecimals);
+        EXPECT_EQ(r.text, r.expected);
     }
 }
 
-// The message is the overflow message of the moment it is thrown: Nynorsk
-// until a language replaces it.
-TEST(Flyttalsoverflyt, MessageIsTheOverflowMessageOfItsMoment) {
-    EXPECT_STREQ(Flyttalsoverflyt().what(), "Det oppstod ein flyttalsoverflyt.");
-    const std::string nynorsk = Overflytmelding;
-    Overflytmelding = "A floating-point overflow occurred.";
-    EXPECT_STREQ(Flyttalsoverflyt().what(), "A floating-point overflow occurred.");
-    Overflytmelding = nynorsk;
+// An overflow is an overflow_error that the program catches by that type;
+// the message it shows is the language's (core::Language::overflow).
+TEST(Flyttalsoverflyt, IsAnOverflowError) {
+    try {
+        throw Flyttalsoverflyt();
+    } catch (const std::overflow_error& e) {
+        EXPECT_STRNE(e.what(), "");
+        return;
+    }
+    ADD_FAILURE() << "not caught as std::overflow_error";
 }
 
 }  // namespace

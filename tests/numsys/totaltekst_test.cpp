@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "calc/rekning.h"
@@ -11,13 +12,11 @@ using namespace Talsystem;
 
 namespace {
 
-std::string Trimma(double x) {
-    std::string Tekst = TitalTilTotal(x);
-    Rekning::FjernSluttnullar(Tekst);
-    return Tekst;
+std::string trimmed(double x) {
+    std::string text = TitalTilTotal(x);
+    Rekning::FjernSluttnullar(text);
+    return text;
 }
-
-double Les(const std::string& Tekst, bool& Feil) { return TotalTilTital(Tekst, Feil); }
 
 TEST(Bitar, SignExponentAndFractionBits) {
     EXPECT_TRUE(ErNegativ(-2.5));
@@ -65,8 +64,8 @@ TEST(TitalTilTotal, KeepsTheTrailingZerosOfTheFraction) {
 TEST(TitalTilTotal, TrimmedTexts) {
     const struct {
         double x;
-        std::string Venta;
-    } Tabell[] = {
+        std::string expected;
+    } cases[] = {
         {5.0, "101"},
         {0.75, "0.11"},
         {0.5, "0.1"},
@@ -80,21 +79,21 @@ TEST(TitalTilTotal, TrimmedTexts) {
         {std::numeric_limits<double>::min(), "0." + std::string(1021, '0') + "1"},
         {std::numeric_limits<double>::max(), std::string(53, '1') + std::string(971, '0')},
     };
-    for (const auto& r : Tabell) EXPECT_EQ(Trimma(r.x), r.Venta) << r.x;
+    for (const auto& r : cases) EXPECT_EQ(trimmed(r.x), r.expected) << r.x;
 }
 
 TEST(TitalTilTotal, SubnormalsGiveTheirExactText) {
-    EXPECT_EQ(Trimma(std::numeric_limits<double>::denorm_min()), "0." + std::string(1073, '0') + "1");
-    EXPECT_EQ(Trimma(-3 * std::numeric_limits<double>::denorm_min()), "-0." + std::string(1072, '0') + "11");
-    const double Storst = std::numeric_limits<double>::min() - std::numeric_limits<double>::denorm_min();
-    EXPECT_EQ(Trimma(Storst), "0." + std::string(1022, '0') + std::string(52, '1'));
+    EXPECT_EQ(trimmed(std::numeric_limits<double>::denorm_min()), "0." + std::string(1073, '0') + "1");
+    EXPECT_EQ(trimmed(-3 * std::numeric_limits<double>::denorm_min()), "-0." + std::string(1072, '0') + "11");
+    const double largest = std::numeric_limits<double>::min() - std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(trimmed(largest), "0." + std::string(1022, '0') + std::string(52, '1'));
 }
 
 TEST(TotalTilTital, Examples) {
     const struct {
-        std::string Tekst;
-        double Venta;
-    } Tabell[] = {
+        std::string text;
+        double expected;
+    } cases[] = {
         {"101", 5.0},
         {"10.1", 2.5},
         {".1", 0.5},
@@ -118,51 +117,37 @@ TEST(TotalTilTital, Examples) {
         {"-11,11", -3.75},
         {"1,", 1.0},
     };
-    for (const auto& r : Tabell) {
-        bool Feil = true;
-        const double x = Les(r.Tekst, Feil);
-        EXPECT_EQ(x, r.Venta) << r.Tekst;
-        EXPECT_FALSE(std::signbit(x) && x == 0.0) << r.Tekst;
-        EXPECT_FALSE(Feil) << r.Tekst;
+    for (const auto& r : cases) {
+        const auto x = TotalTilTital(r.text);
+        ASSERT_TRUE(x.has_value()) << r.text;
+        EXPECT_EQ(*x, r.expected) << r.text;
+        EXPECT_FALSE(std::signbit(*x) && *x == 0.0) << r.text;
     }
 }
 
 TEST(TotalTilTital, Errors) {
-    const char* Tabell[] = {"1.1.1", "2",     "+1", " 101",  "1e1",   "101 ",  "--1", "1-",
-                            "..",    "-1.0.", "12", "1,0,1", "1.0,1", "1,0.1", ",."};
-    for (const char* t : Tabell) {
-        bool Feil = false;
-        const double x = TotalTilTital(t, Feil);
-        EXPECT_TRUE(Feil) << t;
-        EXPECT_EQ(x, 0.0) << t;
-        EXPECT_FALSE(std::signbit(x)) << t;
-    }
+    const char* cases[] = {"1.1.1", "2",     "+1", " 101",  "1e1",   "101 ",  "--1", "1-",
+                           "..",    "-1.0.", "12", "1,0,1", "1.0,1", "1,0.1", ",."};
+    for (const char* t : cases) EXPECT_EQ(TotalTilTital(t), std::nullopt) << t;
 }
 
 TEST(TotalTilTital, ExponentLimits) {
-    bool Feil = false;
     // 1025 digits up to the point: 2^1024 does not fit.
-    EXPECT_EQ(Les("1" + std::string(1024, '0'), Feil), 0.0);
-    EXPECT_TRUE(Feil);
-    EXPECT_EQ(Les("-" + std::string(1025, '1') + ".1", Feil), 0.0);
-    EXPECT_TRUE(Feil);
+    EXPECT_EQ(TotalTilTital("1" + std::string(1024, '0')), std::nullopt);
+    EXPECT_EQ(TotalTilTital("-" + std::string(1025, '1') + ".1"), std::nullopt);
     // Below the smallest normal exponent the value is 0, without an error.
-    EXPECT_EQ(Les("0." + std::string(1022, '0') + "1", Feil), 0.0);
-    EXPECT_FALSE(Feil);
-    EXPECT_EQ(Les("-0." + std::string(5000, '0') + "11", Feil), 0.0);
-    EXPECT_FALSE(Feil);
-    EXPECT_EQ(Les(std::string(1024, '1'), Feil), std::numeric_limits<double>::max());
-    EXPECT_FALSE(Feil);
+    EXPECT_EQ(TotalTilTital("0." + std::string(1022, '0') + "1"), 0.0);
+    EXPECT_EQ(TotalTilTital("-0." + std::string(5000, '0') + "11"), 0.0);
+    EXPECT_EQ(TotalTilTital(std::string(1024, '1')), std::numeric_limits<double>::max());
 }
 
 TEST(TotalTilTital, DigitsBeyondThe53rdAreCutNotRounded) {
-    bool Feil = false;
-    EXPECT_EQ(Les("1" + std::string(52, '0') + "1", Feil), std::ldexp(1.0, 53));
-    EXPECT_EQ(Les("0.0" + std::string(54, '1'), Feil), std::ldexp(1.0, -1) - std::ldexp(1.0, -54));
+    EXPECT_EQ(TotalTilTital("1" + std::string(52, '0') + "1"), std::ldexp(1.0, 53));
+    EXPECT_EQ(TotalTilTital("0.0" + std::string(54, '1')), std::ldexp(1.0, -1) - std::ldexp(1.0, -54));
 }
 
 TEST(TotalTilTital, RoundTripThroughBinary) {
-    const double Tabell[] = {
+    const double cases[] = {
         1.0,
         3.0,
         1e15,
@@ -174,11 +159,7 @@ TEST(TotalTilTital, RoundTripThroughBinary) {
         std::numeric_limits<double>::min(),
         std::numeric_limits<double>::max(),
     };
-    for (const double x : Tabell) {
-        bool Feil = true;
-        EXPECT_EQ(TotalTilTital(TitalTilTotal(x), Feil), x) << x;
-        EXPECT_FALSE(Feil);
-    }
+    for (const double x : cases) EXPECT_EQ(TotalTilTital(TitalTilTotal(x)), x) << x;
 }
 
 }  // namespace

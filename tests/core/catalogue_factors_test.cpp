@@ -1,0 +1,322 @@
+// The constants of the catalogue: given values, base units and the order by size.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "calc/rekning.h"
+#include "core/units.h"
+#include "core_helpers.h"
+
+namespace {
+
+using namespace core_test;
+using core::Unit;
+using core::units;
+
+TEST(CatalogueFactors, GivenConstantsAreExact) {
+    const std::pair<int32_t, long double> values[] = {
+        {1, 6744000.0L},     {47, 1e-28L},        {14, 5516.0L},     {17, 3937.0L},           {206, 735.499L},
+        {207, 745.7L},       {211, 1.0L / 3600},  {306, 3600000.0L}, {321, 1.602176634e-19L}, {401, 1079252848.8L},
+        {402, 3.6L},         {403, 1.852L},       {543, 0.6277L},    {544, 0.6275L},          {545, 0.5938L},
+        {801, 1728.0L},      {805, 144.0L},       {811, 12.0L},      {1001, 604800.0L},       {1101, 101325.0L},
+        {1206, 1000.0L},     {1293, 0.000001L},   {133, 1000.0L},    {134, 125.0L},           {119, 1e24L},
+        {1007, 31557600.0L}, {1008, 31536000.0L}, {1009, 1e-6L},     {1010, 1e-9L},           {1011, 1e-12L},
+    };
+    for (const auto& [id, value] : values) EXPECT_EQ(unitOf(id).factor, value) << "id " << id;
+}
+
+// Published values of historical and regional units, in the category's base unit
+// (m², m, g, l); a factor may differ from its reference by half a percent at most.
+TEST(CatalogueFactors, HistoricalUnitsMatchPublishedValues) {
+    const std::pair<int32_t, long double> references[] = {
+        // Areal: Japanese cho, tan, se, tsubo; Russian desyatina; Swedish tunnland
+        {11, 9917.0L},
+        {21, 991.7L},
+        {26, 99.17L},
+        {31, 3.3058L},
+        {8, 10925.0L},
+        {15, 4936.4L},
+        // Lengd: Norwegian mil, Swedish mil, Danish mil, Japanese ri, verst, Qing li,
+        // market li, sazhen, Castilian vara, arshin, shaku, vershok, market cun, Dutch metric duim
+        {507, 11295.0L},
+        {508, 10688.0L},
+        {511, 7532.5L},
+        {517, 3927.0L},
+        {521, 1066.8L},
+        {525, 576.0L},
+        {526, 500.0L},
+        {532, 2.1336L},
+        {541, 0.8359L},
+        {542, 0.7112L},
+        {550, 0.30303L},
+        {558, 0.04445L},
+        {559, 0.03333L},
+        {564, 0.01L},
+        // Masse: Norwegian skippund, pud, funt, market jin and liang, market dan, kan,
+        // Castilian quintal and tonelada, Danish lispund of 1839, ship load of coal, Swedish nyläst of 1865,
+        // spann of eastern Norway
+        {615, 159488.0L},
+        {627, 16380.0L},
+        {648, 409.5L},
+        {646, 500.0L},
+        {652, 50.0L},
+        {620, 50000.0L},
+        {641, 3750.0L},
+        {622, 46009.0L},
+        {612, 920186.0L},
+        {636, 8000.0L},
+        {601, 949760 * 453.59237L},
+        {602, 4250000.0L},
+        {633, 7700.0L},
+        // Volum: koku, to, sho, gô and shaku of Japan; chetvert, vedro, garnets,
+        // butylka and charka of Russia; Norwegian kvarter and åtting of 1824, laup and storfavn; Danish viertel
+        {1215, 180.39L},
+        {1232, 18.039L},
+        {1259, 1.8039L},
+        {1275, 0.18039L},
+        {1231, 0.018039L},
+        {1213, 209.9L},
+        {1238, 12.3L},
+        {1253, 3.28L},
+        {1270, 0.615L},
+        {1278, 0.123L},
+        {1229, 34.744L},
+        {1235, 2.18L},
+        {1236, 16.2L},
+        {1239, 12000.0L},
+        {1243, 7.73L},
+    };
+    for (const auto& [id, value] : references) {
+        EXPECT_NEAR(unitOf(id).factor / value, 1.0L, 0.005L) << "id " << id << " " << namesOf(id)[0];
+    }
+}
+
+TEST(CatalogueFactors, DataUnitsArePowersOfTwo) {
+    for (int i = 0; i < 9; ++i) {
+        const int k = 8 - i;
+        EXPECT_EQ(unitOf(101 + 2 * i).factor, std::ldexp(1.0L, 10 * k)) << 101 + 2 * i;
+        if (i < 8) {
+            EXPECT_EQ(unitOf(102 + 2 * i).factor, std::ldexp(1.0L, 10 * k - 3)) << 102 + 2 * i;
+        }
+    }
+    EXPECT_EQ(unitOf(118).factor, 0.125L);
+}
+
+// Each decimal byte unit is 1000^k bytes exactly, its bit unit an eighth of that.
+TEST(CatalogueFactors, DecimalDataUnitsArePowersOfAThousand) {
+    long double thousandPower = 1.0L;
+    for (int i = 7; i >= 0; --i) {
+        thousandPower *= 1000;
+        const int32_t byteId = 119 + 2 * i;
+        EXPECT_EQ(unitOf(byteId).factor, thousandPower) << byteId;
+        EXPECT_EQ(unitOf(byteId + 1).factor, thousandPower / 8) << byteId + 1;
+    }
+}
+
+TEST(CatalogueFactors, TemperatureScales) {
+    struct Scale {
+        int32_t id;
+        long double factor, addend;
+    };
+    const Scale scales[] = {
+        {901, 1.0L, 273.15L},  {902, 1.0L, 0.0L},     {903, 5.0L / 9, 273.15L - 32 * (5.0L / 9)},
+        {904, 1.25L, 273.15L}, {905, 5.0L / 9, 0.0L},
+    };
+    for (const auto& s : scales) {
+        EXPECT_EQ(unitOf(s.id).factor, s.factor) << s.id;
+        EXPECT_EQ(unitOf(s.id).addend, s.addend) << s.id;
+    }
+    // The fahrenheit zero point is 459.67 x 5/9 kelvin, not a rounded 255.37223.
+    EXPECT_NEAR(unitOf(903).addend, 459.67L * 5 / 9, 1e-15L);
+}
+
+TEST(CatalogueFactors, BaseUnitsAndAddends) {
+    const std::set<int32_t> base = {32,  117, 209,  210,  318,  319,  407,  539,  659,  714, 715,
+                                    814, 902, 1005, 1112, 1264, 1265, 1266, 1267, 1301, 1302};
+    for (const Unit& e : units()) {
+        if (base.count(e.id.value)) {
+            EXPECT_EQ(e.factor, 1.0L) << e.id.value;
+        }
+        if (e.id.value != 901 && e.id.value != 903 && e.id.value != 904) {
+            EXPECT_EQ(e.addend, 0.0L) << e.id.value;
+        }
+        EXPECT_GT(e.factor, 0.0L) << e.id.value;
+    }
+}
+
+// Units kept at their place and id although their true size does not fit it.
+const std::map<int32_t, std::string> kExceptions = {
+    {13, "qing is 100 mu, 6.67 ha; its place fits a tenth of that"},
+    {302, "tonne of TNT is 4.184 GJ; its place above the gigawatt hour fits a kilotonne"},
+    {308, "gigawatt second is 1 GJ; its place below the megajoule fits 1 MJ at most"},
+    {309, "standard steam, 640 kcal, is 2.68 MJ; larger than the megajoule above it"},
+    {310, "litre-atmosphere is 101.325 J; its place above the gram of TNT needs 4184 J"},
+    {505, "du, a degree of meridian (111 km), is larger than the bunch above it"},
+    {506, "linen dozen of 3600 yd is shorter than the Norwegian mil below it"},
+    {510, "no Castilian legua reaches the Danish mil (7.5 km) below it"},
+    {533, "Chinese gong of 5 chi is 1.67 m; its place above the Danish favn needs 1.88 m"},
+    {564, "Dutch metric duim is the centimetre; its place among the inches fits 2.54 cm"},
+    {613, "hyakume is 100 monme, 375 g; its place fits 375 kg"},
+    {614, "keel of coal is 21.2 long tons; its place fits less than a tonelada"},
+    {621, "Danish drittel, a third of 224 pund, is 37.3 kg; its place above the quintal needs 46 kg"},
+    {633, "Norwegian spann of 36 merker is 7.7 kg; its place above the Swedish lispund needs 8.5 kg"},
+    {651, "cental is 100 lb; its place below the hectogram fits 100 g at most"},
+    {662, "Chinese li is 1/1000 liang; its place above the fen fits ten times more"},
+    {803, "bale of 10 ris is 4800; larger than the storgross at the top"},
+    {1108, "conventional mmHg, 133.322387 Pa, is a little more than the torr above it"},
+    {1214, "imperial tierce of 35 gallons is 159 l; its place above the koku needs 180 l"},
+    {1231, "Japanese shaku is 1/10 go, 18 ml; its place above the to fits the cubic shaku of 27.8 l"},
+    {1233, "dish of lead ore is about 7.7 l; its place fits about 17.5 l"},
+    {1235, "Norwegian åtting, 1/8 skjeppe, is 2.17 l; its place fits the tønne's eighth of 17.4 l"},
+    {1239, "storfavn is 12 cubic metres; its place fits that many litres"},
+    {1246, "Petrograd standard is 165 cubic feet, 4.67 cubic metres; its place fits litres"},
+    {1252, "cord is 128 cubic feet, 3.62 cubic metres; its place fits litres"},
+    {1254, "register ton is 100 cubic feet, 2831.68 l; its place fits 2.83 l"},
+    {1260, "British shipping ton is 42 cubic feet, 1189 l; its place fits 1.19 l"},
+    {1262, "US shipping ton is 40 cubic feet, 1133 l; its place fits 1.13 l"},
+    {1292, "US minim is larger than the British minim above it"},
+};
+
+bool equalRank(int32_t id) { return id / 100 == 9 || id / 100 == 13; }
+
+TEST(CatalogueFactors, WithinACategoryUnitsRunFromLargestToSmallest) {
+    const Unit* previous = nullptr;
+    for (const Unit& e : units()) {
+        if (equalRank(e.id.value) || kExceptions.count(e.id.value)) continue;
+        if (previous != nullptr && previous->category == e.category) {
+            if (previous->id.value == 206 && e.id.value == 207) {
+                // hestekraft stands before the larger horsekraft.
+                EXPECT_LT(previous->factor, e.factor);
+            } else {
+                EXPECT_GE(previous->factor, e.factor) << previous->id.value << " before " << e.id.value;
+            }
+        }
+        previous = &e;
+    }
+}
+
+TEST(CatalogueFactors, EachExceptionReallyBreaksTheOrder) {
+    for (const auto& [id, reason] : kExceptions) {
+        const Unit* previous = nullptr;
+        const Unit* next = nullptr;
+        bool after = false;
+        for (const Unit& e : units()) {
+            after = after || e.id.value == id;
+            if (e.category != id / 100 || kExceptions.count(e.id.value)) continue;
+            if (!after) previous = &e;
+            if (after && next == nullptr) next = &e;
+        }
+        const long double f = unitOf(id).factor;
+        const bool fits = (previous == nullptr || previous->factor >= f) && (next == nullptr || f >= next->factor);
+        EXPECT_FALSE(fits) << id << ": " << reason;
+    }
+}
+
+TEST(CatalogueFactors, TemperatureOrderIsCelsiusKelvinFahrenheitReaumurRankine) {
+    const char* names[] = {"celsius", "kelvin", "fahrenheit",
+                           "r\xE9"
+                           "aumur",
+                           "rankine"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(namesOf(901 + i)[0], names[i]);
+}
+
+// The ids of the catalogue and its position lookup.
+TEST(UnitIndex, FindsThePositionOfAnId) {
+    const std::size_t count = units().size();
+    const std::pair<int32_t, std::optional<std::size_t>> cases[] = {
+        {1, 0},      {47, 46},          {101, 47},         {119, 48},       {134, 78},       {118, 80}, {1007, 304},
+        {1011, 314}, {1301, count - 2}, {1302, count - 1}, {48, {}},        {100, {}},       {0, {}},   {-1, {}},
+        {135, {}},   {1012, {}},        {1303, {}},        {INT32_MAX, {}}, {INT32_MIN, {}},
+    };
+    for (const auto& [id, index] : cases) EXPECT_EQ(core::unitIndex(core::UnitId{id}), index) << "id " << id;
+}
+
+TEST(UnitIndex, EveryUnitIsFoundAtItsOwnPosition) {
+    for (std::size_t i = 0; i < units().size(); ++i) EXPECT_EQ(core::unitIndex(units()[i].id), i);
+}
+
+TEST(BuiltInNames, HasNamesForEveryUnitAndNoneBeyond) {
+    for (std::size_t i = 0; i < units().size(); ++i) EXPECT_FALSE(core::builtInNames(i)[0].empty()) << i;
+    EXPECT_THROW(core::builtInNames(units().size()), std::out_of_range);
+}
+
+TEST(CatalogueConversion, Temperatures) {
+    struct Case {
+        long double value;
+        int32_t from, to;
+        long double expected;
+    };
+    const Case cases[] = {
+        {80, 904, 901, 100},  {80, 904, 902, 373.15L}, {0, 902, 901, -273.15L}, {0, 901, 902, 273.15L},
+        {100, 901, 903, 212}, {212, 903, 901, 100},    {32, 903, 901, 0},       {0, 901, 903, 32},
+        {-40, 901, 903, -40}, {0, 902, 903, -459.67L}, {491.67L, 905, 901, 0},  {100, 901, 904, 80},
+    };
+    for (const auto& t : cases)
+        EXPECT_NEAR(convertIds(t.value, t.from, t.to), t.expected, 1e-14L)
+            << t.value << " from " << t.from << " to " << t.to;
+    EXPECT_EQ(convertIds(80, 904, 901), 100.0L);
+    EXPECT_EQ(convertIds(0, 902, 901), -273.15L);
+    EXPECT_EQ(convertIds(0, 901, 902), 273.15L);
+}
+
+TEST(CatalogueConversion, ExactUnitsConvertExactly) {
+    EXPECT_EQ(convertIds(1, 115, 118), 8192.0L);
+    EXPECT_EQ(convertIds(1, 117, 116), 0.0078125L);
+    EXPECT_EQ(convertIds(1, 101, 117), std::ldexp(1.0L, 80));
+    EXPECT_EQ(convertIds(1, 402, 407), 3.6L);
+    EXPECT_EQ(convertIds(1, 1206, 1266), 1000.0L);
+    EXPECT_EQ(convertIds(1, 1001, 1005), 604800.0L);
+    EXPECT_EQ(convertIds(1, 133, 117), 1000.0L);
+    EXPECT_EQ(convertIds(1, 115, 117), 1024.0L);
+    EXPECT_EQ(convertIds(1, 134, 118), 1000.0L);
+    EXPECT_EQ(convertIds(1, 129, 112), 1000000000.0L / 134217728);
+    EXPECT_EQ(convertIds(1, 1007, 1005), 31557600.0L);
+    EXPECT_EQ(convertIds(1, 1007, 1002), 365.25L);
+    EXPECT_EQ(convertIds(1, 1008, 1002), 365.0L);
+}
+
+TEST(CatalogueConversion, CommonConversions) {
+    struct Case {
+        long double value;
+        int32_t from, to;
+        long double expected;
+    };
+    const Case cases[] = {
+        {1, 522, 540, 1093.6132983377077865L},  // kilometre to yards
+        {1, 520, 522, 1.609344L},  // mile to kilometres
+        {1, 16, 9, 0.40468564224L},  // acre to hectares
+        {1, 1101, 1105, 14.695948775513449L},  // atmosphere to psi
+        {1, 306, 312, 860.4206500956023L},  // kWh to kilocalories
+        {1, 1249, 1251, 1.200949925504855L},  // imperial to US gallons
+        {1, 647, 659, 453.59237L},  // pound to grams
+        {1, 706, 711, 1000.0L},  // g/cm³ to kg/m³
+        {1, 1254, 1206, 2.8316846592L},  // register ton to cubic metres
+        {1, 544, 547, 2.0L},  // Norwegian alen to fot
+        {500, 129, 111, 465.6612873077392578125L},  // disk of 500 GB in GiB: 500e9 / 2^30
+        {1, 1010, 1006, 0.000001L},  // nanosecond to milliseconds
+        {1, 1006, 1011, 1e9L},  // millisecond to picoseconds
+    };
+    for (const auto& t : cases)
+        EXPECT_NEAR(convertIds(t.value, t.from, t.to), t.expected, std::fabs(t.expected) * 1e-15L)
+            << t.from << " to " << t.to;
+}
+
+// A step beyond the range of long double is an overflow, not an infinity.
+TEST(CatalogueConversion, LeavingTheRangeThrowsAnOverflow) {
+    const long double huge = std::numeric_limits<long double>::max();
+    EXPECT_THROW(convertIds(huge, 101, 118), Rekning::Flyttalsoverflyt);  // yottabyte to bits
+    EXPECT_THROW(convertIds(-huge, 101, 118), Rekning::Flyttalsoverflyt);
+    EXPECT_THROW(convertIds(huge, 1, 47), Rekning::Flyttalsoverflyt);  // shih li to the smallest area
+    EXPECT_NO_THROW(convertIds(huge, 118, 101));
+    EXPECT_EQ(convertIds(huge, 32, 32), huge);
+}
+
+}  // namespace
