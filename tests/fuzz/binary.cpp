@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,19 +24,17 @@ constexpr std::size_t kLongestText = 1 + 1 + 1023 + 1 + 52;
 void RoundTrip(double x) {
     const std::string text = Talsystem::TitalTilTotal(x);
     if (text.size() > kLongestText) std::abort();
-    bool error = false;
-    const double back = Talsystem::TotalTilTital(text, error);
-    if (error || std::bit_cast<uint64_t>(back) != std::bit_cast<uint64_t>(x)) std::abort();
+    const std::optional<double> back = Talsystem::TotalTilTital(text);
+    if (!back || std::bit_cast<uint64_t>(*back) != std::bit_cast<uint64_t>(x)) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    bool error = false;
-    const double x = Talsystem::TotalTilTital(std::string_view(reinterpret_cast<const char*>(data), size), error);
-    if (error && x != 0.0) std::abort();
-    if (!error && !std::isfinite(x)) std::abort();
-    if (!error && std::isnormal(x)) RoundTrip(x);
+    const std::optional<double> x =
+        Talsystem::TotalTilTital(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (x && !std::isfinite(*x)) std::abort();
+    if (x && std::isnormal(*x)) RoundTrip(*x);
 
     if (size >= sizeof(double)) {
         double raw = 0;

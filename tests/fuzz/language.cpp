@@ -1,10 +1,10 @@
 // Fuzz harness: a whole language file, found, listed and loaded as at
-// start-up, then the about box shown with the size it gives. The box must
-// lie within the work area and hold BtnOK whole.
+// start-up by a session, then the about box opened with the size it gives.
+// The box must lie within the work area and hold BtnOK whole.
 //
-// Runs in a folder of its own, made at the start; the language tables are
-// put back to their built-in texts before each input, so that each input
-// gives what it gives in a fresh program.
+// Runs in a folder of its own, made at the start; each input starts a new
+// session, which writes nothing, so that each input gives what it gives in
+// a fresh program.
 
 #include <unistd.h>
 
@@ -13,50 +13,51 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/program.h"
-#include "files/filar.h"
-#include "forms/ombrigd.h"
-#include "lang/sprak.h"
-#include "lang/tabellar.h"
-#include "platform/application.h"
+#include "core/layout.h"
+#include "core/settings.h"
+#include "session/controls.h"
+#include "session/session.h"
 
 namespace {
 
-struct Harness {
-    Harness() {
+constexpr core::Bounds kWorkArea{0, 0, 1280, 1024};
+
+struct Folder {
+    Folder() {
         std::string made = (std::filesystem::temp_directory_path() / "vz-fuzz-XXXXXX").string();
         if (::mkdtemp(made.data()) == nullptr) std::abort();
-        folder = made;
-        std::filesystem::current_path(folder);
-        program = std::make_unique<Brigdar::Program>();
-        builtIn = sprak_test::Tabellar::No();
+        path = made;
+        std::filesystem::current_path(path);
     }
-    ~Harness() {
-        program.reset();
+    ~Folder() {
         std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::remove_all(path, ignored);
     }
-    std::filesystem::path folder;
-    std::unique_ptr<Brigdar::Program> program;
-    sprak_test::Tabellar builtIn;
+    std::filesystem::path path;
 };
 
-Harness& Instance() {
-    static Harness harness;
-    return harness;
+Folder& Instance() {
+    static Folder folder;
+    return folder;
 }
 
-void CheckAboutBox(const OmBrigd::TFrmOmBrigd& box) {
-    const plat::ScreenArea area = plat::application().workArea();
-    if (box.left() < area.left || box.top() < area.top) std::abort();
-    if (box.left() + box.width() > area.left + area.width) std::abort();
-    if (box.top() + box.height() > area.top + area.height) std::abort();
-    const plat::Button& ok = box.BtnOK;
-    if (ok.left() < 0 || ok.top() < 0) std::abort();
-    if (ok.left() + ok.width() > box.clientWidth() || ok.top() + ok.height() > box.clientHeight()) std::abort();
+void CheckAboutBox(const session::Session& session) {
+    const session::AboutBox& about = session.aboutBox();
+    if (!about.open || !about.opened) std::abort();
+    const core::Bounds box = core::placeAbout(about.about.width, about.about.height, kWorkArea);
+    if (box.left < kWorkArea.left || box.top < kWorkArea.top) std::abort();
+    if (box.left + box.width > kWorkArea.left + kWorkArea.width) std::abort();
+    if (box.top + box.height > kWorkArea.top + kWorkArea.height) std::abort();
+    const core::Size client{box.width - core::kFrameWidth, box.height - core::kFrameHeight};
+    const core::FormSpec& form = core::aboutForm();
+    const core::ControlSpec* control = core::findControl(form, "BtnOK");
+    if (control == nullptr) std::abort();
+    const session::ControlView view = session::viewOf(session, form, *control);
+    const core::Bounds ok = core::placeInAbout(*control, view.text, client, true);
+    if (ok.left < 0 || ok.top < 0) std::abort();
+    if (ok.left + ok.width > client.width || ok.top + ok.height > client.height) std::abort();
 }
 
 }  // namespace
@@ -67,16 +68,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Harness& harness = Instance();
-    harness.builtIn.Set();
-    std::filesystem::remove(Filar::OppsettFil);
+    Instance();
+    std::filesystem::remove(core::kSettingsFile);
     std::ofstream("vidizozad_fuzz.lng", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    plat::application().guard([] { Sprak::FinnSprak("English"); });
-    OmBrigd::TFrmOmBrigd& box = harness.program->aboutBox();
-    box.VisOmBrigd();
-    CheckAboutBox(box);
-    box.TrykkOK(nullptr);
+    session::Session session(false, session::Notices{});
+    session.openAbout();
+    CheckAboutBox(session);
+    session.closeAbout();
+    if (session.aboutBox().open) std::abort();
     return 0;
 }

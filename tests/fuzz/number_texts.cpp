@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,8 @@ constexpr long double kFarBelowTheTop = 1e4931L;
 void CheckRendered(long double x, const std::string& text) {
     if (text.empty()) std::abort();
     if (std::fabs(x) >= kFarBelowTheTop) return;
-    bool error = false;
-    const long double back = Rekning::TekstTilTal(text, error);
-    if (error || !std::isfinite(back)) std::abort();
+    const std::optional<long double> back = Rekning::TekstTilTal(text);
+    if (!back || !std::isfinite(*back)) std::abort();
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Rekning::TekstTilHeiltal(decimals);
     Rekning::HeiltalFramst(decimals);
-    bool error = false;
-    const long double x = Rekning::TekstTilTal(value, error);
-    if (error) return 0;
+    const std::optional<long double> read = Rekning::TekstTilTal(value);
+    if (!read) return 0;
+    const long double x = *read;
     if (!std::isfinite(x)) std::abort();
     for (const bool decimalForm : {true, false}) {
         try {

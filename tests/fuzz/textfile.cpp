@@ -1,7 +1,7 @@
-// Fuzz harness: the text-file reader with the line readers of the settings
-// file, on a file that holds the input. Every line it yields is free of line
-// ends and byte 26, reading always moves on, and a file over the size limit
-// is refused.
+// Fuzz harness: the text-file reader, on a file that holds the input, and
+// the settings file read from it. Every line it yields is free of line ends
+// and byte 26, reading always moves on, a file over the size limit is
+// refused, and the settings file's lines come out whole.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,7 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/filar.h"
+#include <filesystem>
+#include <fstream>
+
+#include "core/settings.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -36,6 +39,43 @@ void WriteInput(const uint8_t* data, size_t size) {
     if (size > 0 && ::pwrite(Input().fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
 }
 
+// The settings file is read from the working directory: a folder of the
+// harness's own, made once.
+struct SettingsFolder {
+    SettingsFolder() {
+        std::string made = (std::filesystem::temp_directory_path() / "vz-fuzz-XXXXXX").string();
+        if (::mkdtemp(made.data()) == nullptr) std::abort();
+        path = made;
+        std::filesystem::current_path(path);
+    }
+    ~SettingsFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+void CheckSettings(const uint8_t* data, size_t size) {
+    static const SettingsFolder folder;
+    std::ofstream(core::kSettingsFile, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const core::SavedSettings saved = core::readSettings();
+    if (saved.found != (size <= core::kSettingsMax)) std::abort();
+    const auto whole = [](const std::string& text) {
+        return text.find_first_of(std::string("\r\n\x1A", 3)) == std::string::npos;
+    };
+    if (!whole(saved.value) || !whole(saved.language) || !whole(saved.ordering)) std::abort();
+    if (saved.optionLines.size() > size) std::abort();
+    for (const std::string& line : saved.optionLines)
+        if (!whole(line)) std::abort();
+    core::Options options;
+    core::applyOptionLines(saved.optionLines, options);
+    // The options written back are read back as the same options.
+    core::Options again;
+    core::applyOptionLines(core::optionLines(options), again);
+    if (core::optionLines(again) != core::optionLines(options)) std::abort();
+}
+
 // Opens the input as a file of exactly its size: one byte less of limit refuses it.
 void Open(plat::TextFile& file, size_t size) {
     if (size > 0 && file.openRead(Input().name, size - 1)) std::abort();
@@ -56,17 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (line.find_first_of(std::string("\r\n\x1A", 3)) != std::string::npos) std::abort();
     }
 
-    // The start-up's pattern: text and integer lines in turn.
-    Open(file, size);
-    for (std::size_t reads = 0; !file.eof(); ++reads) {
-        if (reads > size) std::abort();
-        int32_t number = 0;
-        std::string text;
-        Filar::LesHeiltal(file, number, -1);
-        Filar::LesLinje(file, text, "default");
-        if (text.find('\n') != std::string::npos) std::abort();
-    }
-
     // Raw integer reads, each followed by the rest of its line.
     Open(file, size);
     for (std::size_t reads = 0; !file.eof(); ++reads) {
@@ -75,5 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.readInt(number);
         file.readLine(line);
     }
+
+    CheckSettings(data, size);
     return 0;
 }
