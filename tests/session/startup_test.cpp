@@ -1,0 +1,247 @@
+// A session's start: the saved state comes back under the saved language,
+// and the settings file is written only when the value converts or the
+// lists are empty.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/write_counter.h"
+#include "core/settings.h"
+#include "platform/scratch_dir.h"
+#include "session/session.h"
+
+namespace {
+
+std::string crlfLines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines) text.append(line).append("\r\n");
+    return text;
+}
+
+class SessionStart : public ::testing::Test {
+protected:
+    SessionStart() {
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::unsetenv("LANG");
+    }
+    static void copyLanguage(const char* name) {
+        std::filesystem::copy_file(std::filesystem::path(VZ_SOURCE_DIR) / "languages" / name, name);
+    }
+    void withLanguages() {
+        copyLanguage("vidizozad_english.lng");
+        copyLanguage("vidizozad_nynorsk.lng");
+    }
+    static void saved(std::initializer_list<std::string_view> lines) {
+        testutil::writeBytes(core::kSettingsFile, crlfLines(lines));
+    }
+    static std::string written() { return testutil::readBytes(core::kSettingsFile); }
+    session::Session& start() {
+        writes.take();
+        notices.clear();
+        errors.clear();
+        current = std::make_unique<session::Session>(
+            true, session::Notices{[this](const std::string& e) { errors.push_back(e); },
+                                   [this](const std::string& n) { notices.push_back(n); }});
+        return *current;
+    }
+    int32_t selected(session::Side side) const {
+        const int row = current->row(side);
+        if (row < 0 || row >= static_cast<int>(current->unitItems().size())) return -1;
+        return current->unitItems()[static_cast<std::size_t>(row)].id.value;
+    }
+
+    testutil::ScratchDir folder;
+    app_test::WriteCounter writes{core::kSettingsFile};
+    std::vector<std::string> notices;
+    std::vector<std::string> errors;
+    std::unique_ptr<session::Session> current;
+};
+
+// A start that can load no language says so, naming the folder; a language
+// file that cannot be read counts as none.
+TEST_F(SessionStart, AStartWithoutALanguageSaysSoNamingTheFolder) {
+    const std::string none = "Vidizozad found no language file that it can read in " + folder.path().string() +
+                             ", so it has no categories and no units.";
+    EXPECT_EQ(start().languageWarning(), none);
+    testutil::writeBytes("vidizozad_empty.lng", "no [Language] section\r\n");
+    EXPECT_EQ(start().languageWarning(), none);
+    copyLanguage("vidizozad_english.lng");
+    EXPECT_EQ(start().languageWarning(), "");
+}
+
+TEST_F(SessionStart, FirstStartSelectsTheFirstTwoAreaUnitsAndCreatesTheSettingsFile) {
+    withLanguages();
+    session::Session& s = start();
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(s.languageItems().at(static_cast<std::size_t>(s.languageIndex())), "English");
+    EXPECT_EQ(s.categoryIndex(), 0);
+    EXPECT_EQ(s.state().value, "1");
+    EXPECT_TRUE(s.sortedLists());
+    EXPECT_EQ(s.row(session::Side::From), 0);
+    EXPECT_EQ(s.row(session::Side::To), 1);
+    EXPECT_NE(s.result(), s.language().errorText());
+    EXPECT_EQ(written(), crlfLines({"1", "0", std::to_string(selected(session::Side::From)),
+                                    std::to_string(selected(session::Side::To)), "English", "FALSE"}));
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SessionStart, SavedStateComesBackAndIsWrittenOnce) {
+    withLanguages();
+    saved({"2.5", "5", "522", "520", "English", "FALSE"});
+    session::Session& s = start();
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(s.categoryIndex(), 5);
+    EXPECT_EQ(selected(session::Side::From), 522);
+    EXPECT_EQ(selected(session::Side::To), 520);
+    EXPECT_EQ(s.result(), "1.553427980593");
+    EXPECT_EQ(written(), crlfLines({"2.5", "5", "522", "520", "English", "FALSE"}));
+}
+
+TEST_F(SessionStart, SavedOrderingBySizeIsRestored) {
+    withLanguages();
+    saved({"2.5", "5", "522", "520", "Nynorsk", "TRUE"});
+    session::Session& s = start();
+    EXPECT_GE(writes.take(), 1);
+    EXPECT_TRUE(s.state().orderBySize);
+    EXPECT_FALSE(s.sortedLists());
+    EXPECT_EQ(selected(session::Side::From), 522);
+    EXPECT_EQ(selected(session::Side::To), 520);
+    EXPECT_EQ(s.unitItems().at(0).text, "parsec") << "catalogue order, largest first";
+    EXPECT_EQ(written(), crlfLines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"}));
+}
+
+TEST_F(SessionStart, EmptySavedValueShowsTheErrorTextAndWritesNothing) {
+    withLanguages();
+    saved({"", "5", "522", "520", "Nynorsk", "FALSE"});
+    session::Session& s = start();
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(s.state().value, "");
+    EXPECT_EQ(s.result(), "Feil");
+}
+
+// Only a start that converts, or finds the lists empty, writes the file.
+TEST_F(SessionStart, StartWritesOnlyWhenTheValueConvertsOrTheListsAreEmpty) {
+    withLanguages();
+    const struct {
+        const char* what;
+        std::string file;
+        bool writes;
+        std::string after;
+    } cases[] = {
+        {"a value that does not parse, ordering by size", crlfLines({"abc", "5", "522", "520", "Nynorsk", "TRUE"}),
+         false, crlfLines({"abc", "5", "522", "520", "Nynorsk", "TRUE"})},
+        {"a category outside 0..13", crlfLines({"7", "20", "1", "2", "Nynorsk", "FALSE"}), true,
+         crlfLines({"7", "-1", "-1", "0", "Nynorsk", "FALSE"})},
+        {"a category outside 0..13 and an empty value", crlfLines({"", "20", "1", "2", "Nynorsk", "TRUE"}), true,
+         crlfLines({"", "-1", "-1", "0", "Nynorsk", "TRUE"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testutil::writeBytes(core::kSettingsFile, c.file);
+        session::Session& s = start();
+        EXPECT_EQ(writes.take() > 0, c.writes);
+        EXPECT_EQ(s.state().orderBySize, c.file.ends_with("TRUE\r\n"));
+        EXPECT_EQ(s.result(), "Feil");
+        EXPECT_EQ(written(), c.after);
+    }
+}
+
+TEST_F(SessionStart, SavedIdsOutsideTheCategorySelectTheFirstTwoUnits) {
+    withLanguages();
+    saved({"3", "10", "1", "2", "Nynorsk", "FALSE"});
+    session::Session& s = start();
+    EXPECT_EQ(s.categoryIndex(), 10);
+    EXPECT_EQ(s.row(session::Side::From), 0);
+    EXPECT_EQ(s.row(session::Side::To), 1);
+    EXPECT_EQ(s.unitItems().at(0).text, "d\xF8ger");
+}
+
+TEST_F(SessionStart, WithoutLanguageFilesNothingIsShownAndNothingWritten) {
+    session::Session& s = start();
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_FALSE(s.languageEnabled());
+    EXPECT_TRUE(s.categoryItems().empty());
+    EXPECT_TRUE(s.unitItems().empty());
+    EXPECT_EQ(s.result(), "Feil");
+    EXPECT_FALSE(std::filesystem::exists(core::kSettingsFile));
+}
+
+// The saved state survives a run without a language and comes back once a
+// language is there again.
+TEST_F(SessionStart, SavedStateOutlivesARunWithoutALanguage) {
+    const std::string state = crlfLines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"});
+    testutil::writeBytes(core::kSettingsFile, state);
+    testutil::writeBytes("vidizozad_broken.lng", "[Language]\r\nno name line\r\n");
+    session::Session& without = start();
+    EXPECT_FALSE(without.languageEnabled());
+    EXPECT_TRUE(without.categoryItems().empty());
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(written(), state);
+    withLanguages();
+    session::Session& with = start();
+    EXPECT_EQ(with.languageItems().at(static_cast<std::size_t>(with.languageIndex())), "Nynorsk");
+    EXPECT_EQ(with.categoryIndex(), 5);
+    EXPECT_EQ(selected(session::Side::From), 522);
+    EXPECT_EQ(selected(session::Side::To), 520);
+    EXPECT_TRUE(with.state().orderBySize);
+    EXPECT_EQ(written(), state);
+}
+
+TEST_F(SessionStart, CategoryChangeSelectsTheFirstTwoUnitsAndWrites) {
+    withLanguages();
+    saved({"1", "5", "522", "520", "Nynorsk", "TRUE"});
+    session::Session& s = start();
+    writes.take();
+    s.pickCategory(12);
+    EXPECT_EQ(selected(session::Side::From), 1201);
+    EXPECT_EQ(selected(session::Side::To), 1202);
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(written(), crlfLines({"1", "12", "1201", "1202", "Nynorsk", "TRUE"}));
+}
+
+TEST_F(SessionStart, OrderingSwitchesTheListsAndKeepsTheSelectedUnits) {
+    withLanguages();
+    saved({"1", "6", "644", "659", "Nynorsk", "FALSE"});
+    session::Session& s = start();
+    for (const bool bySize : {true, false}) {
+        s.toggleOrderBySize();
+        EXPECT_EQ(s.state().orderBySize, bySize);
+        EXPECT_EQ(s.sortedLists(), !bySize);
+        EXPECT_EQ(selected(session::Side::From), 644);
+        EXPECT_EQ(selected(session::Side::To), 659);
+        EXPECT_EQ(s.result(), "1000");
+    }
+}
+
+TEST_F(SessionStart, ChoosingTheResultFormShownNeitherRecalculatesNorWrites) {
+    withLanguages();
+    session::Session& s = start();
+    writes.take();
+    EXPECT_EQ(s.setDecimalForm(true), 0U);
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_NE(s.setDecimalForm(false) & session::kResult, 0U);
+    EXPECT_EQ(writes.take(), 1);
+}
+
+TEST_F(SessionStart, OverflowIsToldAsAnErrorAndTheSessionGoesOn) {
+    withLanguages();
+    saved({"1", "0", "1", "47", "English", "FALSE"});
+    session::Session& s = start();
+    errors.clear();
+    s.setValue("1e4932");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "A floating-point overflow occurred.");
+    s.setValue("2");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_NE(s.result(), s.language().errorText());
+}
+
+}  // namespace
