@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "gui/formdialog.h"
-#include "gui/formwindow.h"
+#include "gui/aboutdialog.h"
+#include "gui/mainwindow.h"
 
 namespace gui {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (dynamic_cast<FormWindow*>(widget) != nullptr || dynamic_cast<FormDialog*>(widget) != nullptr)
+    if (dynamic_cast<MainWindow*>(widget) != nullptr || dynamic_cast<AboutDialog*>(widget) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("QComboBox")) return comboAccessible(static_cast<QComboBox*>(widget));
     if (className == QLatin1String("QLineEdit")) return editAccessible(static_cast<QLineEdit*>(widget));

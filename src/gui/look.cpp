@@ -45,6 +45,10 @@ std::string windowFace(qreal devicePixelRatio) {
     return qFuzzyCompare(devicePixelRatio, 1.0) ? plat::Font{}.name : "Tahoma";
 }
 
+plat::ClassicFace classicFace(qreal devicePixelRatio) {
+    return windowFace(devicePixelRatio) == plat::Font{}.name ? plat::ClassicFace::Bitmap : plat::ClassicFace::Scalable;
+}
+
 qreal screenRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen == nullptr ? 1.0 : screen->devicePixelRatio();
@@ -56,7 +60,6 @@ void applyLook() {
         QFontDatabase::addApplicationFont(QString::fromUtf8(kClassicFaceFile));
     if (!families.contains(QLatin1String("Tahoma")))
         for (const char* file : kTahomaFaceFiles) QFontDatabase::addApplicationFont(QString::fromUtf8(file));
-    plat::setClassicFaceScalable(windowFace(screenRatio()) != plat::Font{}.name);
     QApplication::setStyle(new ClassicStyle);
     // Widgets are born with the application's font and lay out their text
     // in it at once: the window font as that default spares loading a

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <string>
 
-#include "platform/controls.h"
+#include "platform/textwidth.h"
 
 namespace gui {
 
@@ -28,11 +28,14 @@ std::string windowFace(qreal devicePixelRatio);
 // The device pixel ratio of the screen that windows open on.
 qreal screenRatio();
 
+// How the text metrics measure the classic face at a device pixel ratio:
+// as the bitmap face at ratio 1, else as its scalable stand-in.
+plat::ClassicFace classicFace(qreal devicePixelRatio);
+
 // Gives the application the classic Windows look, with the window font as
-// its default font, adds the Wine faces where the font configuration does
-// not already hold them, and has the platform's text metrics measure in the
-// face of the screen's ratio; call once after the QApplication exists and
-// before the forms are made.
+// its default font, and adds the Wine faces where the font configuration
+// does not already hold them; call once after the QApplication exists and
+// before the windows are made.
 void applyLook();
 
 // The Qt font for a platform font at a device pixel ratio: the forms' own

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     // Said once, over the window, as soon as it is on screen.
     gui::warnWhenShown(nullptr, folder->warning());
     fonts.wait();
-    const int status = gui::runVidizozad();
+    const int status = gui::runVidizozad(folder->writable());
     folder.reset();
     quit.endBySignal();
     return status;

@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 #include <cerrno>
 
-#include "files/filar.h"
-#include "forms/versjon.h"
+#include "core/version.h"
+#include "gui/qtext.h"
 #include "platform/process.h"
 
 namespace gui {
@@ -32,24 +33,25 @@ void warnWhenShown(QWidget* parent, const std::string& line) {
     if (line.empty()) return;
     const QString text = QString::fromLocal8Bit(line);
     QTimer::singleShot(
-        0, [parent = QPointer<QWidget>(parent), text] { QMessageBox::warning(parent, Brigdar::ProgramTittel, text); });
+        0, [parent = QPointer<QWidget>(parent), text] { QMessageBox::warning(parent, core::kProgramTitle, text); });
 }
 
-SaveNotice::SaveNotice() {
-    Filar::SetjeLagringsmelding([this](const std::string& line) { show(line); });
+void showError(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, core::kProgramTitle, toQt(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // A message box keeps the platform's font; the application's is the windows'.
+    box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    box.exec();
 }
 
-SaveNotice::~SaveNotice() {
-    Filar::SetjeLagringsmelding(nullptr);
-    delete box_.data();
-}
+SaveNotice::~SaveNotice() { delete box_.data(); }
 
 void SaveNotice::show(const std::string& line) {
     // Where the platform activates a new window all the same, the activation
     // and the focus go back to where the user was typing.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     delete box_.data();
-    box_ = new QMessageBox(QMessageBox::Information, Brigdar::ProgramTittel, QString::fromLocal8Bit(line),
+    box_ = new QMessageBox(QMessageBox::Information, core::kProgramTitle, QString::fromLocal8Bit(line),
                            QMessageBox::Ok, parent_);
     box_->setWindowModality(Qt::NonModal);
     box_->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -15,14 +15,17 @@ namespace gui {
 // parent as soon as the event loop runs; nothing for an empty line.
 void warnWhenShown(QWidget* parent, const std::string& line);
 
-// The notice that the settings cannot be saved, and that they can again
-// (Filar::SetjeLagringsmelding): a box over the main window that is not
-// modal and takes neither the activation nor the keyboard focus, so typing
-// goes on in the value field; its OK button, or the next notice, replaces
-// it. Set for its lifetime.
+// Shows an error (a CP1252 text) in a message box with the program's title,
+// over the active window, until its OK button is pressed.
+void showError(const std::string& text);
+
+// The notice that the settings cannot be saved, and that they can again: a
+// box over the main window that is not modal and takes neither the
+// activation nor the keyboard focus, so typing goes on in the value field;
+// its OK button, or the next notice, replaces it.
 class SaveNotice {
 public:
-    SaveNotice();
+    SaveNotice() = default;
     SaveNotice(const SaveNotice&) = delete;
     SaveNotice& operator=(const SaveNotice&) = delete;
     ~SaveNotice();
@@ -31,10 +34,10 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     // The box, while one is shown.
     QMessageBox* box() const { return box_; }
-
-private:
+    // Shows the line, in the file system's encoding.
     void show(const std::string& line);
 
+private:
     QPointer<QWidget> parent_;
     QPointer<QMessageBox> box_;
 };
