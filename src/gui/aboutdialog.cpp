@@ -84,7 +84,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
 void AboutDialog::arrange(const session::AboutBox& box) {
     setWindowTitle(toQt(box.caption));
-    const core::Bounds outer = core::placeAbout(box.about.width, box.about.height, workAreaOf(*parentWidget()));
+    const core::Bounds outer = core::placeAbout(box.about.width, box.about.height, workAreaOf(*this));
     const core::Size client{outer.width - core::kFrameWidth, outer.height - core::kFrameHeight};
     setFixedSize(client.width, client.height);
     scroll_->setGeometry(rect());

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdint>
@@ -10,34 +11,23 @@
 #include <string_view>
 #include <utility>
 
-#include "forms/brigdar.h"
-#include "forms/ombrigd.h"
-#include "forms/versjon.h"
-#include "gui/hosts.h"
-#include "window_fixture.h"
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "core/language.h"
+#include "core/layout.h"
+#include "core/version.h"
+#include "gui/aboutdialog.h"
 
 namespace {
 
 class AboutTest : public testing::Test {
 protected:
     void SetUp() override {
-        plat::application().setMessageSink(&sink);
-        plat::application().setModalHost(&host);
-        dialog = std::make_unique<gui::FormDialog>(about, nullptr);
-        host.add(dialog.get());
-        Brigdar::Meldingar[0] = "Om Vidizozad";
-    }
-
-    void TearDown() override {
-        dialog.reset();
-        plat::application().setModalHost(nullptr);
-        plat::application().setMessageSink(nullptr);
-        plat::application().setWorkArea(nullptr);
-        Brigdar::Meldingar = savedMessages;
-        OmBrigd::OmTekstar = savedLines;
-        OmBrigd::OmBreidd = savedWidth;
-        OmBrigd::OmHogd = savedHeight;
-        EXPECT_TRUE(sink.messages.empty());
+        dialog = std::make_unique<gui::AboutDialog>(nullptr);
+        box.caption = "Om Vidizozad";
     }
 
     // Shows the box; `during` runs while it is up and must close it.
@@ -47,42 +37,35 @@ protected:
             ran = true;
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
             during();
-            if (about.visible()) {
+            if (dialog->isVisible()) {
                 ADD_FAILURE() << "the about box is still open";
-                about.close();
+                dialog->done(0);
             }
         });
-        about.VisOmBrigd();
+        dialog->run(box);
         EXPECT_TRUE(ran);
-        EXPECT_FALSE(about.visible());
         EXPECT_FALSE(dialog->isVisible());
     }
 
     template <class W>
     W* widget(const char* name) const {
-        auto* w = qobject_cast<W*>(dialog->widget(name));
+        auto* w = dialog->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
 
-    const std::array<std::string, Brigdar::AntalMeldingar> savedMessages = Brigdar::Meldingar;
-    const std::array<std::string, OmBrigd::AntalOmLinjer> savedLines = OmBrigd::OmTekstar;
-    const int32_t savedWidth = OmBrigd::OmBreidd;
-    const int32_t savedHeight = OmBrigd::OmHogd;
-    plat::RecordingSink sink;
-    gui::DialogHost host;
-    OmBrigd::TFrmOmBrigd about;
-    std::unique_ptr<gui::FormDialog> dialog;
+    session::AboutBox box{true, true, "", core::builtInLanguage().about};
+    std::unique_ptr<gui::AboutDialog> dialog;
 };
 
 TEST_F(AboutTest, ShowsModallyAtItsPlaceWithItsLinesIconAndButton) {
     showWhile([&] {
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), dialog.get());
-        EXPECT_EQ(dialog->size(), QSize(249 - plat::Form::kFrameWidth, 260 - plat::Form::kFrameHeight));
+        EXPECT_EQ(dialog->size(), QSize(249 - core::kFrameWidth, 260 - core::kFrameHeight));
         EXPECT_EQ(dialog->pos(), QPoint(584, 541));
         EXPECT_EQ(dialog->windowTitle(), "Om Vidizozad");
-        EXPECT_EQ(widget<QLabel>("Label1")->text(), Brigdar::ProgramTittel);
+        EXPECT_EQ(widget<QLabel>("Label1")->text(), core::kProgramTitle);
         EXPECT_EQ(widget<QLabel>("Label1")->pos(), QPoint(48, 8));
         EXPECT_TRUE(widget<QLabel>("Label1")->font().bold());
         EXPECT_EQ(widget<QLabel>("Label1")->font().pixelSize(), 13);
@@ -103,31 +86,31 @@ TEST_F(AboutTest, LinesAreInTahoma) {
             EXPECT_EQ(face.family(), "Tahoma") << name;
             EXPECT_EQ(face.bold(), std::string_view(name) == "Label1") << name;
         }
-        about.close();
+        dialog->done(0);
     });
 }
 
 TEST_F(AboutTest, EveryLabelShowsItsWholeLine) {
-    OmBrigd::OmTekstar[12] = "A rather long line of thanks that reaches far to the right";
+    box.about.lines[12] = "A rather long line of thanks that reaches far to the right";
     showWhile([&] {
         const QLabel* label = widget<QLabel>("Label13");
-        EXPECT_EQ(label->text(), QString::fromStdString(OmBrigd::OmTekstar[12]));
+        EXPECT_EQ(label->text(), QString::fromStdString(box.about.lines[12]));
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
         EXPECT_TRUE(dialog->scrollArea()->horizontalScrollBar()->isVisible());
-        about.close();
+        dialog->done(0);
     });
 }
 
 TEST_F(AboutTest, LinesBelowTheClientAreaBringAScrollBar) {
     showWhile([&] {
         EXPECT_TRUE(dialog->scrollArea()->verticalScrollBar()->isVisible());
-        about.close();
+        dialog->done(0);
     });
-    OmBrigd::OmBreidd = 600;
-    OmBrigd::OmHogd = 400;
+    box.about.width = 600;
+    box.about.height = 400;
     showWhile([&] {
         EXPECT_FALSE(dialog->scrollArea()->verticalScrollBar()->isVisible());
-        about.close();
+        dialog->done(0);
     });
 }
 
@@ -135,7 +118,7 @@ TEST_F(AboutTest, LinesBelowTheClientAreaBringAScrollBar) {
 // and page keys on the OK button scroll them into view. The box opens at the
 // top, scrolled no further than OK needs to show whole.
 TEST_F(AboutTest, KeysScrollTheLinesIntoView) {
-    OmBrigd::OmTekstar[12] = "A rather long line of thanks that reaches far to the right";
+    box.about.lines[12] = "A rather long line of thanks that reaches far to the right";
     showWhile([&] {
         auto* ok = widget<QPushButton>("BtnOK");
         const QScrollBar* down = dialog->scrollArea()->verticalScrollBar();
@@ -159,12 +142,12 @@ TEST_F(AboutTest, KeysScrollTheLinesIntoView) {
 }
 
 TEST_F(AboutTest, SizeAndButtonFollowTheLanguage) {
-    OmBrigd::OmBreidd = 300;
-    OmBrigd::OmHogd = 200;
+    box.about.width = 300;
+    box.about.height = 200;
     showWhile([&] {
-        EXPECT_EQ(dialog->size(), QSize(300 - plat::Form::kFrameWidth, 200 - plat::Form::kFrameHeight));
+        EXPECT_EQ(dialog->size(), QSize(300 - core::kFrameWidth, 200 - core::kFrameHeight));
         EXPECT_EQ(widget<QPushButton>("BtnOK")->geometry(), QRect(146 - 32, 166 - 35, 65, 21));
-        about.close();
+        dialog->done(0);
     });
 }
 
@@ -173,18 +156,19 @@ TEST_F(AboutTest, SizeAndButtonFollowTheLanguage) {
 // the scroll bars of a small box), and Return on BtnOK closes it. The
 // language's values stay as given.
 TEST_F(AboutTest, AnySizeStaysOnTheScreenAndReturnCloses) {
-    plat::application().setWorkArea([this] { return gui::workAreaOf(*dialog); });
     const QRect screen = dialog->screen()->availableGeometry();
     const std::pair<int32_t, int32_t> sizes[] = {
         {99999, 99999}, {0, -5}, {INT32_MAX, INT32_MIN}, {screen.width() + 1, 200}};
     for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        OmBrigd::OmBreidd = width;
-        OmBrigd::OmHogd = height;
+        box.about.width = width;
+        box.about.height = height;
         showWhile([&] {
-            EXPECT_EQ(dialog->size(), QSize(about.clientWidth(), about.clientHeight()));
-            EXPECT_EQ(dialog->pos(), QPoint(about.left(), about.top()));
-            const QRect outer(about.left(), about.top(), about.width(), about.height());
+            const core::Bounds placed = core::placeAbout(
+                width, height, {screen.x(), screen.y(), screen.width(), screen.height()});
+            EXPECT_EQ(dialog->size(), QSize(placed.width - core::kFrameWidth, placed.height - core::kFrameHeight));
+            EXPECT_EQ(dialog->pos(), QPoint(placed.left, placed.top));
+            const QRect outer(placed.left, placed.top, placed.width, placed.height);
             EXPECT_TRUE(screen.contains(outer))
                 << outer.x() << "," << outer.y() << " " << outer.width() << " x " << outer.height();
             auto* ok = widget<QPushButton>("BtnOK");
@@ -192,8 +176,8 @@ TEST_F(AboutTest, AnySizeStaysOnTheScreenAndReturnCloses) {
             EXPECT_TRUE(viewport->rect().contains(QRect(ok->mapTo(viewport, QPoint(0, 0)), ok->size())));
             QTest::keyClick(ok, Qt::Key_Return);
         });
-        EXPECT_EQ(OmBrigd::OmBreidd, width);
-        EXPECT_EQ(OmBrigd::OmHogd, height);
+        EXPECT_EQ(box.about.width, width);
+        EXPECT_EQ(box.about.height, height);
     }
 }
 
@@ -207,21 +191,20 @@ TEST_F(AboutTest, OkHasTheFocusAndEnterCloses) {
 TEST_F(AboutTest, EscapeDoesNothingAndTheCloseBoxClosesTheForm) {
     showWhile([&] {
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        EXPECT_TRUE(about.visible());
         EXPECT_TRUE(dialog->isVisible());
         dialog->close();
-        EXPECT_FALSE(about.visible());
+        EXPECT_FALSE(dialog->isVisible());
     });
 }
 
 TEST_F(AboutTest, ASecondShowingShowsTheNewTexts) {
-    showWhile([&] { about.close(); });
-    OmBrigd::OmTekstar[0] = "Vidizozad 3.1";
-    Brigdar::Meldingar[0] = "About Vidizozad";
+    showWhile([&] { dialog->done(0); });
+    box.about.lines[0] = "Vidizozad 3.1";
+    box.caption = "About Vidizozad";
     showWhile([&] {
         EXPECT_EQ(widget<QLabel>("Label1")->text(), "Vidizozad 3.1");
         EXPECT_EQ(dialog->windowTitle(), "About Vidizozad");
-        about.close();
+        dialog->done(0);
     });
 }
 

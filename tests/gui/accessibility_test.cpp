@@ -8,6 +8,9 @@
 
 #include "gui/qtext.h"
 #include "program_fixture.h"
+#include <QPushButton>
+#include <QTimer>
+#include <vector>
 
 namespace {
 
@@ -20,7 +23,17 @@ QAccessibleInterface* accessOf(QWidget* widget) {
 }
 
 TEST_F(AccessibilityTest, BothWindowsAreFramesNamedByTheirTitles) {
-    for (QWidget* frame : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(about.get())}) {
+    std::vector<QWidget*> frames{window.get()};
+    QTimer::singleShot(0, [&] {
+        gui::AboutDialog* about = openAbout();
+        ASSERT_NE(about, nullptr);
+        frames.push_back(about);
+        QTest::mouseClick(about->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+    });
+    QTest::keyClick(widget<QPushButton>("BtnOmBrigd"), Qt::Key_Space);
+    ASSERT_EQ(frames.size(), 2u);
+    for (QWidget* frame : frames) {
+        ASSERT_NE(frame, nullptr);
         QAccessibleInterface* access = accessOf(frame);
         EXPECT_EQ(access->role(), QAccessible::Window);
         EXPECT_FALSE(frame->windowTitle().isEmpty());
@@ -67,14 +80,13 @@ TEST_F(AccessibilityTest, ButtonsInAGroupAreDescribedByItsCaption) {
 // The selected unit's hint is the list's description, following the
 // selection and the language; Shift+F1 shows the current unit's hint.
 TEST_F(AccessibilityTest, TheSelectedUnitsHintIsTheListsDescriptionAndShowsOnShiftF1) {
-    plat::ListBox& control = program->mainWindow().LstBoxFraEining;
     auto* list = widget<QAbstractItemView>("LstBoxFraEining");
     list->setFocus();
     for (const char* language : {"English", "Nynorsk"}) {
         chooseLanguage(language);
         for (const int key : {Qt::Key_Down, Qt::Key_End}) {
             QTest::keyClick(list, static_cast<Qt::Key>(key));
-            const QString hint = gui::toQt(control.itemHint(control.itemIndex()));
+            const QString hint = gui::toQt(session->hint(session->row(session::Side::From)));
             EXPECT_FALSE(hint.isEmpty());
             EXPECT_EQ(accessOf(list)->text(QAccessible::Description), hint) << language;
             QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);

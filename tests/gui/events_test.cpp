@@ -1,5 +1,5 @@
-// User actions on the real widgets reach the platform controls once each;
-// changes made from code show on the widgets and fire nothing twice.
+// User actions on the real widgets reach the session once each, as its
+// intents, and the widgets follow what the session then shows.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,130 +8,117 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <stdexcept>
 
+#include "app/write_counter.h"
+#include "core/settings.h"
+#include "gui/qtext.h"
 #include "listview.h"
-#include "window_fixture.h"
+#include "program_fixture.h"
 
 namespace {
 
-using EventsTest = WindowTest;
+class EventsTest : public ProgramViewTest {
+protected:
+    void SetUp() override {
+        ProgramViewTest::SetUp();
+        writes.take();
+    }
+
+    // Length, with kilometre and metre selected; the settings file written once.
+    void showLength() {
+        QTest::keyClick(widget<QComboBox>("ComBoxKateg"), Qt::Key_L);
+        ASSERT_EQ(session->categoryIndex(), 5);
+        clickUnit("LstBoxFraEining", "kilometre");
+        clickUnit("LstBoxTilEining", "metre");
+        writes.take();
+    }
+
+    void clickUnit(const char* listName, const char* unit) const {
+        auto* list = widget<QListView>(listName);
+        const QModelIndexList found = rowsWithText(list, QString::fromUtf8(unit));
+        ASSERT_FALSE(found.isEmpty()) << unit;
+        list->scrollTo(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.front()).center());
+    }
+
+    app_test::WriteCounter writes{core::kSettingsFile};
+};
 
 // Types characters that have no key of their own.
 void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-void fillList(plat::ListBox& list, std::initializer_list<const char*> texts) {
-    for (const char* text : texts) list.add(text, nullptr);
-}
-
-TEST_F(EventsTest, ClickOnCheckBoxTogglesItsControlOnce) {
-    int clicks = 0;
-    form.CheBoxLaNor.onClick = counter(clicks);
+TEST_F(EventsTest, ClickOnCheckBoxTogglesItsOptionOnce) {
     auto* box = widget<QCheckBox>("CheBoxLaNor");
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(form.CheBoxLaNor.checked());
+    EXPECT_TRUE(session->state().options.country(7));
     EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(writes.take(), 1);
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2);
-    EXPECT_FALSE(form.CheBoxLaNor.checked());
+    EXPECT_FALSE(session->state().options.country(7));
     EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(writes.take(), 1);
 }
 
 TEST_F(EventsTest, ClickBesideAShortCaptionStillHitsTheBox) {
-    int clicks = 0;
-    form.CheBoxLand.onClick = counter(clicks);
     QTest::mouseClick(widget<QCheckBox>("CheBoxLand"), Qt::LeftButton, {}, QPoint(125, 8));
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(form.CheBoxLand.checked());
+    EXPECT_TRUE(session->state().options.showCountries);
 }
 
 TEST_F(EventsTest, SpaceTogglesTheFocusedCheckBox) {
-    int clicks = 0;
-    form.CheBoxKort.onClick = counter(clicks);
-    auto* box = widget<QCheckBox>("CheBoxKort");
-    QTest::keyClick(box, Qt::Key_Space);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(form.CheBoxKort.checked());
+    QTest::keyClick(widget<QCheckBox>("CheBoxKort"), Qt::Key_Space);
+    EXPECT_TRUE(session->state().options.shortForm);
+    EXPECT_TRUE(widget<QCheckBox>("CheBoxKort")->isChecked());
 }
 
-TEST_F(EventsTest, CheckBoxSetFromCodeShowsAndFiresOnlyThePlatformEvent) {
-    int clicks = 0;
-    form.CheBoxFleir.onClick = counter(clicks);
-    form.CheBoxFleir.setChecked(true);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(widget<QCheckBox>("CheBoxFleir")->isChecked());
-    form.CheBoxFleir.setChecked(true);
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(EventsTest, TypingIntoTheValueFieldFiresOneChangePerKeystroke) {
-    int changes = 0;
-    form.EdtVerdi.onChange = counter(changes);
+TEST_F(EventsTest, EachKeystrokeInTheValueFieldConvertsOnce) {
+    showLength();
     auto* edit = widget<QLineEdit>("EdtVerdi");
-    QTest::keyClicks(edit, "12.5");
-    EXPECT_EQ(changes, 4);
-    EXPECT_EQ(form.EdtVerdi.text(), "12.5");
+    edit->selectAll();
+    QTest::keyClicks(edit, "32.5");
+    EXPECT_EQ(writes.take(), 4);
+    EXPECT_EQ(session->state().value, "32.5");
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "32500");
     QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(changes, 5);
-    EXPECT_EQ(form.EdtVerdi.text(), "12.");
-    EXPECT_EQ(edit->text(), "12.");
+    EXPECT_EQ(session->state().value, "32.");
+    EXPECT_EQ(edit->text(), "32.");
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "32000");
 }
 
-TEST_F(EventsTest, TypedTextReachesTheControlInCp1252) {
+TEST_F(EventsTest, TypedTextReachesTheSessionInCp1252) {
     auto* edit = widget<QLineEdit>("EdtVerdi");
+    edit->selectAll();
     typeText(edit, QString::fromUtf8("å€"));
-    EXPECT_EQ(form.EdtVerdi.text(), "\xE5\x80");
+    EXPECT_EQ(session->state().value, "\xE5\x80");
     typeText(edit, QString::fromUtf8("Ω"));  // not in CP1252
-    EXPECT_EQ(form.EdtVerdi.text(), "\xE5\x80?");
+    EXPECT_EQ(session->state().value, "\xE5\x80?");
     EXPECT_EQ(edit->text(), QString::fromUtf8("å€?"));
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "Error");
 }
 
-TEST_F(EventsTest, TextSetFromCodeShowsAndFiresOnce) {
-    int changes = 0;
-    form.EdtResultat.onChange = counter(changes);
-    form.EdtResultat.setText("3,5 \xB2");
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), QString::fromUtf8("3,5 ²"));
-}
-
-TEST_F(EventsTest, HandlerChangesShowOnOtherWidgets) {
-    form.EdtVerdi.onChange = [this](plat::Object*) { form.EdtResultat.setText("= " + form.EdtVerdi.text()); };
-    QTest::keyClicks(widget<QLineEdit>("EdtVerdi"), "42");
-    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "= 42");
-}
-
-TEST_F(EventsTest, ReadOnlyFieldIgnoresTyping) {
-    int changes = 0;
-    form.EdtResultat.onChange = counter(changes);
+TEST_F(EventsTest, ReadOnlyResultIgnoresTyping) {
+    const QString shown = widget<QLineEdit>("EdtResultat")->text();
     QTest::keyClicks(widget<QLineEdit>("EdtResultat"), "9");
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(form.EdtResultat.text(), "");
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), shown);
+    EXPECT_EQ(gui::toQt(session->result()), shown);
+    EXPECT_EQ(writes.take(), 0);
 }
 
-TEST_F(EventsTest, RadioButtonFiresWhenItBecomesChecked) {
-    int desi = 0, stand = 0;
-    form.RdBtDesi.onClick = counter(desi);
-    form.RdBtStand.onClick = counter(stand);
+TEST_F(EventsTest, ARadioButtonActsWhenItBecomesChecked) {
+    showLength();
     QTest::mouseClick(widget<QRadioButton>("RdBtDesi"), Qt::LeftButton);
-    EXPECT_EQ(desi, 0);
+    EXPECT_EQ(writes.take(), 0);
     EXPECT_TRUE(widget<QRadioButton>("RdBtDesi")->isChecked());
     QTest::mouseClick(widget<QRadioButton>("RdBtStand"), Qt::LeftButton);
-    EXPECT_EQ(stand, 1);
-    EXPECT_TRUE(form.RdBtStand.checked());
-    EXPECT_FALSE(form.RdBtDesi.checked());
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_FALSE(session->state().options.decimalForm);
     EXPECT_FALSE(widget<QRadioButton>("RdBtDesi")->isChecked());
-    form.RdBtDesi.setChecked(true);
-    EXPECT_EQ(desi, 1);
-    EXPECT_TRUE(widget<QRadioButton>("RdBtDesi")->isChecked());
-    EXPECT_FALSE(widget<QRadioButton>("RdBtStand")->isChecked());
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "1E+3");
 }
 
 // An assistive tool's toggle action changes the mark without a click; the
-// control takes it as the user's click, once, as it takes a click.
+// session takes it as the user's click, once, as it takes a click.
 TEST_F(EventsTest, AnAssistiveToolsToggleIsTheUserClickOnce) {
     const auto toggle = [this](const char* name) {
         QAccessibleActionInterface* actions =
@@ -140,57 +127,33 @@ TEST_F(EventsTest, AnAssistiveToolsToggleIsTheUserClickOnce) {
         actions->doAction(QAccessibleActionInterface::toggleAction());
         QApplication::processEvents();
     };
-    int box = 0, desi = 0, stand = 0;
-    form.CheBoxLaNor.onClick = counter(box);
-    form.RdBtDesi.onClick = counter(desi);
-    form.RdBtStand.onClick = counter(stand);
-
     toggle("CheBoxLaNor");
-    EXPECT_EQ(box, 1);
-    EXPECT_TRUE(form.CheBoxLaNor.checked());
+    EXPECT_TRUE(session->state().options.country(7));
+    EXPECT_EQ(writes.take(), 1);
     toggle("CheBoxLaNor");
-    EXPECT_EQ(box, 2);
-    EXPECT_FALSE(form.CheBoxLaNor.checked());
+    EXPECT_FALSE(session->state().options.country(7));
+    EXPECT_EQ(writes.take(), 1);
     QTest::mouseClick(widget<QCheckBox>("CheBoxLaNor"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(box, 3) << "a click's own change of the mark is no second click";
-    EXPECT_TRUE(widget<QCheckBox>("CheBoxLaNor")->isChecked());
+    EXPECT_EQ(writes.take(), 1) << "a click's own change of the mark is no second click";
+    EXPECT_TRUE(session->state().options.country(7));
 
     toggle("RdBtStand");
-    EXPECT_EQ(stand, 1);
-    EXPECT_EQ(desi, 0);
-    EXPECT_TRUE(form.RdBtStand.checked());
-    EXPECT_FALSE(form.RdBtDesi.checked());
+    EXPECT_FALSE(session->state().options.decimalForm);
     EXPECT_FALSE(widget<QRadioButton>("RdBtDesi")->isChecked());
 }
 
-TEST_F(EventsTest, ButtonClickFiresOnce) {
-    int clicks = 0;
-    form.BtnOmBrigd.onClick = counter(clicks);
-    QTest::mouseClick(widget<QPushButton>("BtnOmBrigd"), Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-    QTest::keyClick(widget<QPushButton>("BtnOmBrigd"), Qt::Key_Return);
-    EXPECT_EQ(clicks, 2);
-}
-
-TEST_F(EventsTest, ListShowsThePlatformOrderNeverItsOwn) {
-    fillList(form.LstBoxFraEining, {"meter", "Alen", "fot"});
+TEST_F(EventsTest, TheListsShowTheSessionsItemsInItsOrder) {
     auto* list = widget<QListView>("LstBoxFraEining");
-    ASSERT_EQ(rowCount(list), 3);
-    EXPECT_EQ(rowText(list, 0), "meter");
-    EXPECT_EQ(rowText(list, 2), "fot");
-    form.LstBoxFraEining.setSorted(true);
-    EXPECT_EQ(rowText(list, 0), "Alen");
-    EXPECT_EQ(rowText(list, 1), "fot");
-    EXPECT_EQ(rowText(list, 2), "meter");
-    form.LstBoxFraEining.add("kilometer \xB2", nullptr);
-    ASSERT_EQ(rowCount(list), 4);
-    EXPECT_EQ(rowText(list, 2), QString::fromUtf8("kilometer ²"));
-    form.LstBoxFraEining.clear();
-    EXPECT_EQ(rowCount(list), 0);
+    const auto& units = session->unitItems();
+    ASSERT_EQ(rowCount(list), static_cast<int>(units.size()));
+    QTest::mouseClick(widget<QCheckBox>("CheBoxSortVerdi"), Qt::LeftButton);
+    ASSERT_EQ(rowCount(list), static_cast<int>(units.size()));
+    for (int i = 0; i < rowCount(list); ++i)
+        EXPECT_EQ(gui::fromQt(rowText(list, i)), units[static_cast<std::size_t>(i)].text) << i;
 }
 
-// The list reads the control's items through its model: a refill is one
+// The list reads the session's items through its model: a refill is one
 // reset of the model, and a change of the selection alone is none.
 TEST_F(EventsTest, ARefillIsOneModelResetAndASelectionNone) {
     auto* list = widget<QListView>("LstBoxFraEining");
@@ -199,281 +162,173 @@ TEST_F(EventsTest, ARefillIsOneModelResetAndASelectionNone) {
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         QObject::connect(list->model(), signal, [&] { ++otherChanges; });
     QObject::connect(list->model(), &QAbstractItemModel::dataChanged, [&] { ++otherChanges; });
-    {
-        const plat::UpdateBlock refill(form.LstBoxFraEining);
-        form.LstBoxFraEining.clear();
-        fillList(form.LstBoxFraEining, {"b", "c", "a"});
-        form.LstBoxFraEining.setSorted(true);
-        form.LstBoxFraEining.setItemIndex(2);
-    }
+    QTest::keyClick(widget<QComboBox>("ComBoxKateg"), Qt::Key_L);
     EXPECT_EQ(resets, 1);
-    ASSERT_EQ(rowCount(list), 3);
-    EXPECT_EQ(rowText(list, 0), "a");
-    EXPECT_EQ(currentRow(list), 2);
-    form.LstBoxFraEining.setItemIndex(0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
-    form.LstBoxFraEining.add("d", nullptr);
-    EXPECT_EQ(resets, 2);
-    EXPECT_EQ(rowText(list, 3), "d");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 3));
+    EXPECT_EQ(session->row(session::Side::From), 3);
+    EXPECT_EQ(resets, 1);
     EXPECT_EQ(otherChanges, 0);
 }
 
-// The hint over an item is the tooltip and the accessible description of
-// its row, made when asked for and not at a refill or a paint; only the
-// selected item's is made at once, as the list's own description.
-TEST_F(EventsTest, TheHintsAreMadeWhenAskedFor) {
-    int made = 0;
-    form.LstBoxTilEining.setHintSource([&made](const plat::Object*) {
-        ++made;
-        return std::string("1 alen = 0.6277 meter");
-    });
-    fillList(form.LstBoxTilEining, {"alen", "fot"});
-    EXPECT_EQ(made, 0);
-    form.LstBoxTilEining.setItemIndex(1);
+TEST_F(EventsTest, MouseSelectionInAListPicksTheUnitOnce) {
+    showLength();
     auto* list = widget<QListView>("LstBoxTilEining");
-    EXPECT_EQ(made, 1);
-    list->repaint();
-    EXPECT_EQ(made, 1);
-    for (const int role : {Qt::ToolTipRole, Qt::AccessibleDescriptionRole})
-        EXPECT_EQ(rowIndex(list, 0).data(role).toString(), "1 alen = 0.6277 meter") << role;
-    EXPECT_EQ(made, 3);
-}
-
-TEST_F(EventsTest, SelectionFromCodeShowsAndFiresNothing) {
-    int clicks = 0;
-    form.LstBoxTilEining.onClick = counter(clicks);
-    fillList(form.LstBoxTilEining, {"a", "b", "c"});
-    form.LstBoxTilEining.setItemIndex(2);
-    auto* list = widget<QListView>("LstBoxTilEining");
-    EXPECT_EQ(currentRow(list), 2);
-    form.LstBoxTilEining.setItemIndex(-1);
-    EXPECT_EQ(currentRow(list), -1);
-    EXPECT_EQ(clicks, 0);
-}
-
-TEST_F(EventsTest, MouseSelectionInAListFiresItsClickOnce) {
-    int clicks = 0;
-    form.LstBoxFraEining.onClick = counter(clicks);
-    fillList(form.LstBoxFraEining, {"a", "b", "c"});
-    auto* list = widget<QListView>("LstBoxFraEining");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
-    // A click on the selected item is a selection too.
+    EXPECT_EQ(session->row(session::Side::To), 1);
+    EXPECT_EQ(writes.take(), 1);
+    // A click on the selected item is a pick too.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    EXPECT_EQ(writes.take(), 1);
 }
 
-TEST_F(EventsTest, ArrowKeysInAListSelectAndFireTheClick) {
-    int clicks = 0;
-    form.LstBoxFraEining.onClick = counter(clicks);
-    fillList(form.LstBoxFraEining, {"a", "b", "c"});
-    form.LstBoxFraEining.setItemIndex(0);
+TEST_F(EventsTest, ArrowKeysInAListPickTheUnit) {
     auto* list = widget<QListView>("LstBoxFraEining");
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    EXPECT_EQ(session->row(session::Side::From), 1);
     QTest::keyClick(list, Qt::Key_End);
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 2);
+    EXPECT_EQ(session->row(session::Side::From), rowCount(list) - 1);
+    writes.take();
     QTest::keyClick(list, Qt::Key_Down);  // already at the end
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(writes.take(), 0);
 }
 
 TEST_F(EventsTest, ControlOrSpaceCannotLeaveAListWithoutSelection) {
-    fillList(form.LstBoxFraEining, {"a", "b"});
-    form.LstBoxFraEining.setItemIndex(1);
-    auto* list = widget<QListView>("LstBoxFraEining");
+    auto* list = widget<QListView>("LstBoxTilEining");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(list, 1));
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    EXPECT_EQ(session->row(session::Side::To), 1);
     EXPECT_EQ(currentRow(list), 1);
     QTest::keyClick(list, Qt::Key_Space);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);
+    EXPECT_EQ(session->row(session::Side::To), 1);
     EXPECT_EQ(currentRow(list), 1);
+    EXPECT_TRUE(list->selectionModel()->isSelected(rowIndex(list, 1)));
 }
 
 TEST_F(EventsTest, OnlyTheLeftButtonSelectsInAList) {
-    int clicks = 0;
-    form.LstBoxFraEining.onClick = counter(clicks);
-    fillList(form.LstBoxFraEining, {"a", "b", "c"});
-    form.LstBoxFraEining.setItemIndex(0);
     auto* list = widget<QListView>("LstBoxFraEining");
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rowCentre(list, 2));
     QTest::mouseClick(list->viewport(), Qt::MiddleButton, {}, rowCentre(list, 1));
-    EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 0);
+    EXPECT_EQ(session->row(session::Side::From), 0);
     EXPECT_EQ(currentRow(list), 0);
+    EXPECT_EQ(writes.take(), 0);
 }
 
 // Qt's keyboard search: typing the start of a text selects the next item
-// that begins with it, as the user's selection.
+// that begins with it, as the user's pick.
 TEST_F(EventsTest, TypingTheStartOfAnItemSelectsIt) {
-    int clicks = 0;
-    form.LstBoxFraEining.onClick = counter(clicks);
-    fillList(form.LstBoxFraEining, {"alen", "Barrel", "bu", "cho"});
     auto* list = widget<QListView>("LstBoxFraEining");
     list->setFocus();
-    QTest::keyClicks(list, "b");
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 1);  // case ignored
+    QTest::keyClicks(list, "B");  // case ignored
+    EXPECT_EQ(gui::fromQt(rowText(list, session->row(session::Side::From))), "barn");
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(list, "c");
-    EXPECT_EQ(form.LstBoxFraEining.itemIndex(), 3);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(gui::fromQt(rowText(list, session->row(session::Side::From))).front(), 'c');
 }
 
 // A screen reader asks Qt's accessibility of each unit list for its rows
 // and the selected one, and of the decimals for its value.
 TEST_F(EventsTest, AssistiveToolsReadTheListsAndTheDecimals) {
-    for (plat::ListBox* control : {&form.LstBoxFraEining, &form.LstBoxTilEining}) {
-        fillList(*control, {"acre", "are", "barn"});
-        control->setItemIndex(1);
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget<QListView>(control->name()));
+    for (const char* name : {"LstBoxFraEining", "LstBoxTilEining"}) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget<QListView>(name));
         ASSERT_NE(access, nullptr);
-        EXPECT_EQ(access->role(), QAccessible::List) << control->name();
-        ASSERT_EQ(access->childCount(), 3) << control->name();
-        EXPECT_EQ(access->child(2)->text(QAccessible::Name), "barn");
+        EXPECT_EQ(access->role(), QAccessible::List) << name;
+        ASSERT_EQ(access->childCount(), static_cast<int>(session->unitItems().size())) << name;
+        EXPECT_EQ(access->child(2)->text(QAccessible::Name), gui::toQt(session->unitItems()[2].text));
         ASSERT_NE(access->tableInterface(), nullptr);
         const QList<QAccessibleInterface*> selected = access->tableInterface()->selectedCells();
-        ASSERT_EQ(selected.size(), 1) << control->name();
-        EXPECT_EQ(selected.front()->text(QAccessible::Name), "are");
-        EXPECT_TRUE(access->child(1)->state().selected);
-        EXPECT_FALSE(access->child(0)->state().selected);
+        ASSERT_EQ(selected.size(), 1) << name;
+        const int row = session->row(name[6] == 'F' ? session::Side::From : session::Side::To);
+        EXPECT_EQ(selected.front()->text(QAccessible::Name), gui::toQt(session->unitItems()[row].text));
     }
-    form.ComBoxDesi.userSetText("3");
-    QAccessibleInterface* decimals = QAccessible::queryAccessibleInterface(widget<QComboBox>("ComBoxDesi"));
-    ASSERT_NE(decimals, nullptr);
-    EXPECT_EQ(decimals->role(), QAccessible::ComboBox);
-    EXPECT_EQ(decimals->text(QAccessible::Value), "3");
+    QLineEdit* decimals = widget<QComboBox>("ComBoxDesi")->lineEdit();
+    decimals->selectAll();
+    QTest::keyClicks(decimals, "3");
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget<QComboBox>("ComBoxDesi"));
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::ComboBox);
+    EXPECT_EQ(access->text(QAccessible::Value), "3");
 }
 
-TEST_F(EventsTest, DropDownSelectionByKeyFiresTheChangeOnce) {
-    int changes = 0;
-    form.ComBoxKateg.onChange = counter(changes);
-    for (const char* name : {"Areal", "Datamengd", "Effekt"}) form.ComBoxKateg.add(name);
-    form.ComBoxKateg.setItemIndex(0);
+TEST_F(EventsTest, ACategoryChosenByKeyRefillsTheListsOnce) {
     auto* combo = widget<QComboBox>("ComBoxKateg");
-    EXPECT_EQ(combo->count(), 3);
-    EXPECT_EQ(combo->currentIndex(), 0);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(combo->count(), 14);
     QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(form.ComBoxKateg.itemIndex(), 1);
-    EXPECT_EQ(form.ComBoxKateg.text(), "Datamengd");
+    EXPECT_EQ(session->categoryIndex(), 1);
+    EXPECT_EQ(combo->currentText(), "Data");
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(rowCount(widget<QListView>("LstBoxFraEining")), static_cast<int>(session->unitItems().size()));
 }
 
-TEST_F(EventsTest, DropDownFollowsRefillsFromCode) {
-    auto* combo = widget<QComboBox>("ComBoxSpra");
-    form.ComBoxSpra.add("English");
-    form.ComBoxSpra.add("Norsk");
-    form.ComBoxSpra.setItemIndex(1);
-    EXPECT_EQ(combo->currentText(), "Norsk");
-    form.ComBoxSpra.clear();
-    EXPECT_EQ(combo->count(), 0);
-    EXPECT_EQ(combo->currentIndex(), -1);
-    form.ComBoxSpra.setEnabled(false);
-    EXPECT_FALSE(combo->isEnabled());
-}
-
-TEST_F(EventsTest, TypingIntoTheDecimalsFiresOneChangePerKeystroke) {
-    int changes = 0;
-    form.ComBoxDesi.onChange = counter(changes);
-    auto* combo = widget<QComboBox>("ComBoxDesi");
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "3");
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(form.ComBoxDesi.text(), "3");
-    EXPECT_EQ(form.ComBoxDesi.itemIndex(), 4);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);  // names the item it already shows
-    EXPECT_EQ(changes, 1);
-    QTest::keyClicks(combo->lineEdit(), "0");
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(form.ComBoxDesi.text(), "30");
-    EXPECT_EQ(form.ComBoxDesi.itemIndex(), -1);
-    EXPECT_EQ(combo->count(), 8);  // typed texts are never added as items
+TEST_F(EventsTest, TypingIntoTheDecimalsActsOncePerKeystroke) {
+    showLength();
+    QLineEdit* edit = widget<QComboBox>("ComBoxDesi")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "3");
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(session->state().options.decimals, "3");
+    EXPECT_EQ(session->decimalsIndex(), 4);
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "1000.000");
+    QTest::keyClick(edit, Qt::Key_Return);  // names the item it already shows
+    EXPECT_EQ(writes.take(), 0);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(session->state().options.decimals, "30");
+    EXPECT_EQ(session->decimalsIndex(), -1);
+    EXPECT_EQ(widget<QComboBox>("ComBoxDesi")->count(), 8);  // typed texts are never added as items
 }
 
 // A typed text that names no item leaves the box with no item; showing that
 // must not move the cursor away from where the user is typing.
 TEST_F(EventsTest, TypingInsideTheDecimalsTextKeepsTheCursor) {
-    auto* edit = widget<QComboBox>("ComBoxDesi")->lineEdit();
+    QLineEdit* edit = widget<QComboBox>("ComBoxDesi")->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_Left);
     QTest::keyClicks(edit, "05");
-    EXPECT_EQ(form.ComBoxDesi.text(), "1052");
-    EXPECT_EQ(form.ComBoxDesi.itemIndex(), -1);
+    EXPECT_EQ(session->state().options.decimals, "1052");
     EXPECT_EQ(edit->text(), "1052");
     EXPECT_EQ(edit->cursorPosition(), 3);
 }
 
-TEST_F(EventsTest, ChoosingADecimalsItemFiresTheChangeOnce) {
-    int changes = 0;
-    form.ComBoxDesi.onChange = counter(changes);
-    auto* combo = widget<QComboBox>("ComBoxDesi");
-    QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(form.ComBoxDesi.itemIndex(), 1);
-    EXPECT_EQ(form.ComBoxDesi.text(), "0");
-    EXPECT_EQ(combo->currentText(), "0");
-}
-
-// The control's rules of the editable drop-down hold on screen: Enter on a
-// text that names an item chooses it, choosing the item shown fires nothing.
-TEST_F(EventsTest, EnterAndChoosingTheShownDecimalsItemFollowTheControl) {
-    int changes = 0;
-    form.ComBoxDesi.onChange = counter(changes);
+// Enter on a text that names an item but for letter case chooses it;
+// choosing the item shown changes nothing.
+TEST_F(EventsTest, EnterAndChoosingTheShownDecimalsItem) {
+    showLength();
     auto* combo = widget<QComboBox>("ComBoxDesi");
     QLineEdit* edit = combo->lineEdit();
     QTest::keyClick(edit, Qt::Key_Return);  // "Auto", the item shown
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(writes.take(), 0);
     edit->selectAll();
     QTest::keyClicks(edit, "auto");
-    EXPECT_EQ(form.ComBoxDesi.itemIndex(), -1);
-    changes = 0;
+    EXPECT_EQ(session->decimalsIndex(), -1);
+    writes.take();
     QTest::keyClick(edit, Qt::Key_Enter);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(form.ComBoxDesi.itemIndex(), 0);
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(session->decimalsIndex(), 0);
     EXPECT_EQ(edit->text(), "Auto");
     combo->showPopup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
     QTest::keyClick(combo->view(), Qt::Key_Return);  // the highlighted item is the one shown
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(writes.take(), 0);
     combo->showPopup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
     QTest::keyClick(combo->view(), Qt::Key_Down);
     QTest::keyClick(combo->view(), Qt::Key_Return);
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(form.ComBoxDesi.text(), "0");
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(session->state().options.decimals, "0");
     EXPECT_EQ(combo->count(), 8);
 }
 
-TEST_F(EventsTest, CaptionsSetFromCodeShowAndLabelsFitTheirText) {
-    form.LblKateg.setCaption("Category of units:");
-    auto* label = widget<QLabel>("LblKateg");
-    EXPECT_EQ(label->text(), "Category of units:");
-    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance("Category of units:"));
-    EXPECT_EQ(label->pos(), QPoint(15, 10));
-    form.EdtVerdi.setCaption("Value:");
-    const QLabel* caption = widget<QLabel>("EdtVerdi.EditLabel");
-    EXPECT_EQ(caption->text(), "Value:");
-    EXPECT_EQ(caption->geometry().right() + 1 + 6, 152);
-    form.CheBoxLaNor.setCaption("Norway");
-    EXPECT_EQ(widget<QCheckBox>("CheBoxLaNor")->text(), "Norway");
-    form.setCaption("Vidizozad \xE6");
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Vidizozad æ"));
-}
-
-TEST_F(EventsTest, AnExceptionFromAHandlerIsShownAndTheWidgetKeepsUp) {
-    form.CheBoxLand.onClick = [](plat::Object*) { throw std::runtime_error("Overflow"); };
-    QTest::mouseClick(widget<QCheckBox>("CheBoxLand"), Qt::LeftButton);
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "Overflow.");
-    sink.messages.clear();
-    EXPECT_EQ(widget<QCheckBox>("CheBoxLand")->isChecked(), form.CheBoxLand.checked());
+// An overflow shows the language's message once and leaves the result as it was.
+TEST_F(EventsTest, AnOverflowIsToldAndTheResultKept) {
+    showLength();
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    edit->selectAll();
+    QTest::keyClicks(edit, "1e4931");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "A floating-point overflow occurred.");
+    errors.clear();
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "1E+496");
 }
 
 }  // namespace

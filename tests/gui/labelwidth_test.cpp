@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,6 +12,8 @@
 #include <filesystem>
 
 #include "gui/qtext.h"
+#include "core/layout.h"
+#include "gui/look.h"
 #include "program_fixture.h"
 
 namespace {
@@ -22,64 +25,63 @@ protected:
             std::filesystem::copy_file(file.path(), file.path().filename());
     }
 
-    // The model's size of each label of the form against the text width and
-    // line height of its widget's font, and against the widget's own size.
-    template <class View>
-    static void expectLabelsAgree(const plat::Form& form, const View& view, const std::string& language) {
-        for (const plat::Control* control : form.controls()) {
-            const auto* label = dynamic_cast<const plat::Label*>(control);
-            if (label == nullptr) continue;
-            SCOPED_TRACE(language + " " + label->name() + " \"" + label->caption() + "\"");
-            const auto* widget = qobject_cast<const QLabel*>(view.widget(label->name()));
-            ASSERT_NE(widget, nullptr);
+    // The layout table's size of each label of the form against the text
+    // width and line height of its widget's font, and against the widget's
+    // own size.
+    static void expectLabelsAgree(const core::FormSpec& form, const QWidget& view, const std::string& language) {
+        for (const core::ControlSpec& control : form.controls) {
+            if (control.kind != core::Kind::Label) continue;
+            const auto* widget = view.findChild<const QLabel*>(gui::toQt(std::string(control.name)));
+            ASSERT_NE(widget, nullptr) << control.name;
+            const std::string caption = gui::fromQt(widget->text());
+            SCOPED_TRACE(language + " " + std::string(control.name) + " \"" + caption + "\"");
+            const core::Bounds model =
+                core::sizedToCaption(form, control, caption, gui::classicFace(view.devicePixelRatio()));
             const QFontMetrics metrics(widget->font());
-            EXPECT_EQ(label->width(), metrics.horizontalAdvance(gui::toQt(label->caption())));
-            EXPECT_EQ(label->height(), metrics.height());
-            EXPECT_EQ(widget->width(), label->width());
-            EXPECT_EQ(widget->text(), gui::toQt(label->caption()));
+            EXPECT_EQ(model.width, metrics.horizontalAdvance(widget->text()));
+            EXPECT_EQ(model.height, metrics.height());
+            EXPECT_EQ(widget->width(), model.width);
         }
     }
 };
 
-TEST_F(LabelWidthTest, ModelAndWindowAgreeOnEveryCaptionOfEveryLanguage) {
-    Brigdar::TFrmBrigdar& main = program->mainWindow();
-    OmBrigd::TFrmOmBrigd& box = program->aboutBox();
-    ASSERT_GE(main.ComBoxSpra.count(), 2);
-    for (int i = 0; i < main.ComBoxSpra.count(); ++i) {
-        main.ComBoxSpra.userSelect(i);
-        const std::string language = main.ComBoxSpra.text();
-        expectLabelsAgree(main, *window, language);
+TEST_F(LabelWidthTest, LayoutAndWindowAgreeOnEveryCaptionOfEveryLanguage) {
+    const std::vector<std::string> languages = session->languageItems();
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& language : languages) {
+        chooseLanguage(gui::toQt(language).toUtf8().constData());
+        ASSERT_EQ(session->state().language, language);
+        expectLabelsAgree(core::mainForm(), *window, language);
         QTimer::singleShot(0, [&] {
-            expectLabelsAgree(box, *about, language);
-            box.close();
+            gui::AboutDialog* about = openAbout();
+            ASSERT_NE(about, nullptr);
+            expectLabelsAgree(core::aboutForm(), *about, language);
+            about->done(0);
         });
-        box.VisOmBrigd();
+        QTest::keyClick(widget<QPushButton>("BtnOmBrigd"), Qt::Key_Space);
     }
 }
 
 // The same labels of the two shipped languages differ in width, and a switch
 // takes each label to the width of its new caption.
 TEST_F(LabelWidthTest, ALanguageSwitchResizesTheLabels) {
-    Brigdar::TFrmBrigdar& main = program->mainWindow();
-    const int english = main.ComBoxSpra.itemIndex();
-    ASSERT_EQ(main.ComBoxSpra.text(), "English");
-    EXPECT_EQ(main.LblLokEin.caption(), "Local units:");
-    EXPECT_EQ(main.LblLokEin.width(), 54);
-    for (int i = 0; i < main.ComBoxSpra.count(); ++i)
-        if (main.ComBoxSpra.item(i) == "Nynorsk") main.ComBoxSpra.userSelect(i);
-    EXPECT_EQ(main.LblLokEin.caption(), "Lokale einingar:");
-    EXPECT_EQ(main.LblLokEin.width(), 75);
-    EXPECT_EQ(window->widget("LblLokEin")->width(), 75);
-    main.ComBoxSpra.userSelect(english);
-    EXPECT_EQ(window->widget("LblLokEin")->width(), 54);
+    ASSERT_EQ(session->state().language, "English");
+    auto* label = widget<QLabel>("LblLokEin");
+    EXPECT_EQ(label->text(), "Local units:");
+    EXPECT_EQ(label->width(), 54);
+    chooseLanguage("Nynorsk");
+    EXPECT_EQ(label->text(), "Lokale einingar:");
+    EXPECT_EQ(label->width(), 75);
+    chooseLanguage("English");
+    EXPECT_EQ(label->width(), 54);
 }
 
 // The language check gives the caption of a check box or radio button the
 // control's width less 18 pixels: the box and the gap before the text.
 TEST_F(LabelWidthTest, CheckBoxesAndRadioButtonsBeginTheirTextAtEighteenPixels) {
     int boxes = 0;
-    for (const plat::Control* control : program->mainWindow().controls()) {
-        auto* button = qobject_cast<QAbstractButton*>(window->widget(control->name()));
+    for (const core::ControlSpec& control : core::mainForm().controls) {
+        auto* button = qobject_cast<QAbstractButton*>(window->control(control.name));
         const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
         if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) continue;
         ++boxes;
@@ -88,7 +90,7 @@ TEST_F(LabelWidthTest, CheckBoxesAndRadioButtonsBeginTheirTextAtEighteenPixels) 
         option.text = button->text();
         const QRect text = button->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-        EXPECT_EQ(text.left(), 18) << control->name();
+        EXPECT_EQ(text.left(), 18) << control.name;
     }
     EXPECT_EQ(boxes, 20);
 }

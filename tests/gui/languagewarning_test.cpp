@@ -38,7 +38,7 @@ std::vector<Box> boxesShown() {
 }
 
 TEST_F(NoLanguageViewTest, OneWarningBoxOverTheWindowNamesTheFolder) {
-    const std::string warning = program->languageWarning();
+    const std::string warning = session->languageWarning();
     EXPECT_NE(warning.find(std::filesystem::current_path().string()), std::string::npos) << warning;
     EXPECT_FALSE(widget<QComboBox>("ComBoxSpra")->isEnabled());
 
@@ -51,8 +51,8 @@ TEST_F(NoLanguageViewTest, OneWarningBoxOverTheWindowNamesTheFolder) {
 }
 
 TEST_F(ProgramViewTest, WithALanguageFileThereIsNoWarning) {
-    EXPECT_EQ(program->languageWarning(), "");
-    gui::warnWhenShown(window.get(), program->languageWarning());
+    EXPECT_EQ(session->languageWarning(), "");
+    gui::warnWhenShown(window.get(), session->languageWarning());
     EXPECT_TRUE(boxesShown().empty());
 }
 

@@ -9,19 +9,36 @@
 
 #include <QListView>
 
-#include "window_fixture.h"
+#include "core/layout.h"
+#include "gui/qtext.h"
+#include "program_fixture.h"
 
 namespace {
 
-using LayoutTest = WindowTest;
+// The window before any language: no language file in its folder, so it
+// shows the design's texts.
+class LayoutTest : public ProgramViewTest {
+protected:
+    void copyLanguages() override {}
+};
+
+core::Bounds boundsOf(const QWidget* w) { return {w->x(), w->y(), w->width(), w->height()}; }
+
+bool operator==(const core::Bounds& a, const core::Bounds& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
 
 TEST_F(LayoutTest, EveryControlHasAWidgetAtItsPlace) {
-    for (const plat::Control* c : form.controls()) {
-        const QWidget* w = widget<QWidget>(c->name());
+    for (const core::ControlSpec& c : core::mainForm().controls) {
+        const QWidget* w = widget<QWidget>(std::string(c.name).c_str());
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), QRect(c->left(), c->top(), c->width(), c->height())) << c->name();
-        EXPECT_EQ(w->parentWidget(), window.get()) << c->name();
+        const std::string caption = c.caption >= 0 ? session->language().text(static_cast<std::size_t>(c.caption)) : "";
+        EXPECT_TRUE(boundsOf(w) == core::placeInMain(c, caption, core::mainMinimum(), plat::ClassicFace::Bitmap))
+            << c.name;
+        EXPECT_EQ(w->parentWidget(), window.get()) << c.name;
     }
+    EXPECT_EQ(widget<QListView>("LstBoxFraEining")->geometry(), QRect(152, 72, 191, 171));
+    EXPECT_EQ(widget<QLabel>("LblKateg")->geometry(), QRect(15, 10, 42, 13));
 }
 
 TEST_F(LayoutTest, EditCaptionsStandLeftOfTheirFields) {
@@ -60,45 +77,33 @@ TEST_F(LayoutTest, WidgetsShowTheDesignState) {
     EXPECT_EQ(desi->itemText(7), "6");
     EXPECT_EQ(desi->currentText(), "Auto");
     EXPECT_EQ(widget<QPushButton>("BtnOmBrigd")->text(), "Om Vidizozad");
+    EXPECT_EQ(widget<QComboBox>("ComBoxKateg")->count(), 0);
+    EXPECT_FALSE(widget<QComboBox>("ComBoxSpra")->isEnabled());
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "Feil");
 }
 
-TEST_F(LayoutTest, WindowHasTheDesignSizePlaceAndTitle) {
+// The opening size is the least the window takes.
+TEST_F(LayoutTest, WindowHasTheDesignSizePlaceTitleAndMinimum) {
     EXPECT_EQ(window->size(), QSize(668, 315));
     EXPECT_EQ(window->pos(), QPoint(381, 619));
     EXPECT_EQ(window->windowTitle(), "Vidizozad");
-    EXPECT_EQ(window->minimumSize(), QSize(433 - plat::Form::kFrameWidth, 286 - plat::Form::kFrameHeight));
+    EXPECT_EQ(window->minimumSize(), QSize(668, 315));
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-// The start-up makes the opening size the minimum before the view is built.
-TEST_F(LayoutTest, MinimumSizeIsTheFormsLessTheFrame) {
-    window.reset();
-    form.setMinSize(form.width(), form.height());
-    window = std::make_unique<gui::FormWindow>(form);
-    EXPECT_EQ(window->minimumSize(), QSize(668, 315));
-}
-
 TEST_F(LayoutTest, OpeningFocusSelectsTheValueSoTypingReplacesIt) {
-    window.reset();
-    form.EdtVerdi.setText("12");
-    window = std::make_unique<gui::FormWindow>(form);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto* edit = widget<QLineEdit>("EdtVerdi");
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    EXPECT_EQ(edit->selectedText(), "12");
+    EXPECT_EQ(edit->selectedText(), "1");
     QTest::keyClick(edit, Qt::Key_5);
-    EXPECT_EQ(form.EdtVerdi.text(), "5");
+    EXPECT_EQ(session->state().value, "5");
 }
 
 TEST_F(LayoutTest, ValueFieldHasTheFocusAndTabFollowsTheTabOrder) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     // The unchecked radio button is passed over, as in any radio group.
     const char* order[] = {"EdtVerdi",   "ComBoxKateg",  "LstBoxFraEining", "LstBoxTilEining", "ComBoxDesi",
-                           "RdBtDesi",   "CheBoxPotens", "CheBoxKort",      "CheBoxFleir",     "ComBoxSpra",
-                           "BtnOmBrigd", "EdtResultat",  "CheBoxLand",      "CheBoxLaInt"};
+                           "RdBtDesi",   "CheBoxPotens", "CheBoxKort",      "CheBoxFleir",     "BtnOmBrigd",
+                           "EdtResultat", "CheBoxLand",  "CheBoxLaInt"};
     for (const char* name : order) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -108,37 +113,18 @@ TEST_F(LayoutTest, ValueFieldHasTheFocusAndTabFollowsTheTabOrder) {
     }
 }
 
-TEST_F(LayoutTest, LabelsAndImagesTakeNoFocus) {
+TEST_F(LayoutTest, LabelsTakeNoFocus) {
     EXPECT_EQ(widget<QLabel>("LblFra")->focusPolicy(), Qt::NoFocus);
     EXPECT_NE(widget<QCheckBox>("CheBoxLaNor")->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(LayoutTest, ResizingTheWindowResizesTheForm) {
-    form.create();
-    int resizes = 0;
-    form.onResize = counter(resizes);
+TEST_F(LayoutTest, ResizingTheWindowMovesTheFieldsAndGrowsTheLists) {
     window->resize(768, 365);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return resizes > 0; }));
-    EXPECT_EQ(form.clientWidth(), 768);
-    EXPECT_EQ(form.clientHeight(), 365);
-    EXPECT_EQ(form.width(), 768 + plat::Form::kFrameWidth);
-}
-
-TEST_F(LayoutTest, ControlsMovedByTheResizeEventMoveTheirWidgets) {
-    form.create();
-    form.onResize = [this](plat::Object*) {
-        form.EdtVerdi.setTop(254 + form.clientHeight() - 315);
-        form.EdtVerdi.setWidth(505 + form.clientWidth() - 668);
-    };
-    window->resize(768, 365);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.EdtVerdi.top() == 304; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("EdtVerdi")->y() == 304; }));
     EXPECT_EQ(widget<QLineEdit>("EdtVerdi")->geometry(), QRect(152, 304, 605, 21));
     EXPECT_EQ(widget<QLabel>("EdtVerdi.EditLabel")->geometry(), QRect(119, 308, 27, 13));
-}
-
-TEST_F(LayoutTest, ASizeSetFromCodeResizesTheWindow) {
-    form.setClientSize(700, 400);
-    EXPECT_EQ(window->size(), QSize(700, 400));
+    EXPECT_EQ(widget<QListView>("LstBoxTilEining")->geometry(), QRect(356, 72, 191, 221));
+    EXPECT_EQ(widget<QCheckBox>("CheBoxLaAll")->pos(), QPoint(563, 24));
 }
 
 }  // namespace

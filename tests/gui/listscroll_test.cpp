@@ -5,7 +5,9 @@
 #include <QScrollBar>
 
 #include "listview.h"
-#include "window_fixture.h"
+#include <fstream>
+
+#include "program_fixture.h"
 
 namespace {
 
@@ -16,27 +18,27 @@ bool inView(const QListView* list) {
     return item.top() >= 0 && item.bottom() < list->viewport()->height();
 }
 
-class ListScrollTest : public WindowTest {
+// Opens on the saved length units, the light year (row 40 of 75) in the second list.
+class ListScrollTest : public ProgramViewTest {
 protected:
-    void SetUp() override {
-        for (int i = 0; i < 60; ++i) form.LstBoxTilEining.add("Eining " + std::to_string(i), nullptr);
-        form.LstBoxTilEining.setItemIndex(55);
-        WindowTest::SetUp();
+    void copyLanguages() override {
+        ProgramViewTest::copyLanguages();
+        std::ofstream("vidizozad.brg", std::ios::binary) << "1\r\n5\r\n522\r\n502\r\nEnglish\r\nFALSE\r\n";
     }
 };
 
 TEST_F(ListScrollTest, OpensWithTheSelectedItemInView) {
     auto* list = widget<QListView>("LstBoxTilEining");
-    EXPECT_EQ(currentRow(list), 55);
+    EXPECT_EQ(currentRow(list), 40);
     EXPECT_TRUE(inView(list));
 }
 
-TEST_F(ListScrollTest, BringsASelectionFromCodeIntoView) {
+TEST_F(ListScrollTest, BringsAPickedItemIntoView) {
     auto* list = widget<QListView>("LstBoxTilEining");
-    for (int index : {0, 59, 30}) {
-        form.LstBoxTilEining.setItemIndex(index);
-        EXPECT_EQ(currentRow(list), index);
-        EXPECT_TRUE(inView(list)) << index;
+    for (const auto key : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp}) {
+        QTest::keyClick(list, key);
+        EXPECT_EQ(currentRow(list), session->row(session::Side::To));
+        EXPECT_TRUE(inView(list)) << key;
     }
 }
 

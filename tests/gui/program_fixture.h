@@ -1,7 +1,8 @@
 #pragma once
-// The whole program behind its real widgets: the start-up in a working
+// The whole program behind its real widgets: a session started in a working
 // directory with the two shipped language files (English is chosen), its
-// main window shown and active, and the about box as a dialog over it.
+// main window shown and active. Every error box the session would show is
+// recorded instead.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -9,39 +10,31 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "app/program.h"
-#include "gui/formdialog.h"
-#include "gui/formwindow.h"
-#include "gui/hosts.h"
-#include "gui/look.h"
-#include "lang/sprak_fixture.h"
-#include "platform/application.h"
+#include "gui/aboutdialog.h"
+#include "gui/mainwindow.h"
 #include "platform/scratch_dir.h"
+#include "session/session.h"
 
 class ProgramViewTest : public testing::Test {
 protected:
     void SetUp() override {
         copyLanguages();
-        plat::application().setMessageSink(&sink);
-        plat::application().setModalHost(&host);
-        program = std::make_unique<Brigdar::Program>();
-        window = std::make_unique<gui::FormWindow>(program->mainWindow());
-        about = std::make_unique<gui::FormDialog>(program->aboutBox(), window.get());
-        host.add(about.get());
+        session = std::make_unique<session::Session>(
+            true, session::Notices{[this](const std::string& text) { errors.push_back(text); },
+                                   [this](const std::string& line) { notices.push_back(line); }});
+        window = std::make_unique<gui::MainWindow>(*session);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     void TearDown() override {
-        about.reset();
         window.reset();
-        program.reset();
-        tables.Set();
-        plat::application().setModalHost(nullptr);
-        plat::application().setMessageSink(nullptr);
-        EXPECT_TRUE(sink.messages.empty()) << sink.messages.front().text;
+        session.reset();
+        EXPECT_TRUE(errors.empty()) << errors.front();
     }
 
     // The shipped language files the working directory starts with.
@@ -57,6 +50,9 @@ protected:
         return w;
     }
 
+    // The about box while it is open, modal over the window.
+    static gui::AboutDialog* openAbout() { return dynamic_cast<gui::AboutDialog*>(QApplication::activeModalWidget()); }
+
     // Chooses the language by its display name in the language drop-down, as
     // a user does with the keys.
     void chooseLanguage(const char* name) const {
@@ -68,10 +64,8 @@ protected:
     }
 
     testutil::ScratchDir dir;
-    sprak_test::Tabellar tables = sprak_test::Tabellar::No();
-    plat::RecordingSink sink;
-    gui::DialogHost host;
-    std::unique_ptr<Brigdar::Program> program;
-    std::unique_ptr<gui::FormWindow> window;
-    std::unique_ptr<gui::FormDialog> about;
+    std::vector<std::string> errors;
+    std::vector<std::string> notices;
+    std::unique_ptr<session::Session> session;
+    std::unique_ptr<gui::MainWindow> window;
 };

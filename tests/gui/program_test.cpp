@@ -43,14 +43,15 @@ TEST_F(ProgramTest, OpensWithTheStartUpStateOnScreen) {
     EXPECT_EQ(widget<QComboBox>("ComBoxKateg")->currentText(), "Area");
     EXPECT_EQ(widget<QLabel>("LblKateg")->text(), "Category:");
     auto* from = widget<QListView>("LstBoxFraEining");
-    const plat::ListBox& fromList = program->mainWindow().LstBoxFraEining;
-    ASSERT_EQ(rowCount(from), fromList.count());
-    for (int i = 0; i < rowCount(from); ++i) EXPECT_EQ(gui::fromQt(rowText(from, i)), fromList.itemText(i));
+    const auto& units = session->unitItems();
+    ASSERT_EQ(rowCount(from), static_cast<int>(units.size()));
+    for (int i = 0; i < rowCount(from); ++i)
+        EXPECT_EQ(gui::fromQt(rowText(from, i)), units[static_cast<std::size_t>(i)].text);
     EXPECT_EQ(currentRow(from), 0);
     EXPECT_EQ(currentRow(widget<QListView>("LstBoxTilEining")), 1);
     EXPECT_EQ(widget<QLineEdit>("EdtVerdi")->text(), "1");
     EXPECT_FALSE(result().isEmpty());
-    EXPECT_EQ(gui::fromQt(result()), program->mainWindow().EdtResultat.text());
+    EXPECT_EQ(gui::fromQt(result()), session->result());
     EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>("EdtVerdi"));
     EXPECT_EQ(window->minimumSize(), QSize(668, 315));
 }
@@ -90,10 +91,10 @@ TEST_F(ProgramTest, OrderingBoxReordersTheShownLists) {
     auto* from = widget<QListView>("LstBoxFraEining");
     const QString firstAlphabetical = rowText(from, 0);
     QTest::mouseClick(widget<QCheckBox>("CheBoxSortVerdi"), Qt::LeftButton);
-    EXPECT_TRUE(program->mainWindow().CheBoxSortVerdi.checked());
-    EXPECT_FALSE(program->mainWindow().LstBoxFraEining.sorted());
+    EXPECT_TRUE(session->state().orderBySize);
+    EXPECT_FALSE(session->sortedLists());
     EXPECT_NE(rowText(from, 0), firstAlphabetical);
-    EXPECT_EQ(gui::fromQt(rowText(from, 0)), program->mainWindow().LstBoxFraEining.itemText(0));
+    EXPECT_EQ(gui::fromQt(rowText(from, 0)), session->unitItems().front().text);
 }
 
 TEST_F(ProgramTest, ChoosingAnotherLanguageRelabelsTheWidgets) {
@@ -121,14 +122,19 @@ TEST_F(ProgramTest, AboutButtonOpensTheAboutBoxOverTheWindow) {
     QString title;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        modal = QApplication::activeModalWidget() == about.get();
+        gui::AboutDialog* about = openAbout();
+        ASSERT_NE(about, nullptr);
+        modal = about->parentWidget() == window.get();
         title = about->windowTitle();
-        QTest::mouseClick(about->widget("BtnOK"), Qt::LeftButton);
+        EXPECT_TRUE(session->aboutBox().open);
+        QTest::mouseClick(about->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
     });
     QTest::mouseClick(widget<QPushButton>("BtnOmBrigd"), Qt::LeftButton);
     EXPECT_TRUE(modal);
     EXPECT_EQ(title, widget<QPushButton>("BtnOmBrigd")->text());
-    EXPECT_FALSE(about->isVisible());
+    ASSERT_NE(window->aboutDialog(), nullptr);
+    EXPECT_FALSE(window->aboutDialog()->isVisible());
+    EXPECT_FALSE(session->aboutBox().open);
 }
 
 }  // namespace
@@ -193,14 +199,17 @@ TEST_F(ProgramTest, ClosingTheAboutBoxGivesTheFocusBack) {
     for (const bool closeBox : {true, false}) {
         button->setFocus();
         QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(about.get()));
+            gui::AboutDialog* about = openAbout();
+            ASSERT_NE(about, nullptr);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(about));
             if (closeBox)
                 about->close();  // the close box of the title bar
             else
-                QTest::keyClick(about->widget("BtnOK"), Qt::Key_Space);
+                QTest::keyClick(about->findChild<QPushButton*>("BtnOK"), Qt::Key_Space);
         });
         QTest::keyClick(button, Qt::Key_Space);
-        EXPECT_FALSE(about->isVisible());
+        EXPECT_FALSE(window->aboutDialog()->isVisible());
+        EXPECT_FALSE(session->aboutBox().open);
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return QApplication::activeWindow() == window.get() && QApplication::focusWidget() == button;
         })) << "close box "

@@ -12,6 +12,14 @@ namespace {
 TEST_F(ProgramViewTest, ASaveNoticeLeavesTheKeyboardInTheValueField) {
     gui::SaveNotice notice;
     notice.setParent(window.get());
+    window.reset();
+    session = std::make_unique<session::Session>(
+        true, session::Notices{nullptr, [&notice](const std::string& line) { notice.show(line); }});
+    window = std::make_unique<gui::MainWindow>(*session);
+    notice.setParent(window.get());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto* edit = widget<QLineEdit>("EdtVerdi");
     edit->setFocus();
     edit->selectAll();

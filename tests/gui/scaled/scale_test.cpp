@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/layout.h"
+#include "gui/look.h"
 #include "program_fixture.h"
 
 namespace {
@@ -32,14 +34,14 @@ TEST_F(ScaleTest, TheTextIsInTheFaceForTheScale) {
 TEST_F(ScaleTest, EveryCaptionFitsItsControl) {
     for (const char* language : {"English", "Nynorsk"}) {
         chooseLanguage(language);
-        for (const plat::Control* control : program->mainWindow().controls()) {
-            const QWidget* view = widget<QWidget>(control->name().c_str());
+        for (const core::ControlSpec& control : core::mainForm().controls) {
+            const QWidget* view = window->control(control.name);
             if (const auto* button = qobject_cast<const QAbstractButton*>(view)) {
-                EXPECT_LE(button->sizeHint().width(), button->width()) << control->name() << " in " << language;
+                EXPECT_LE(button->sizeHint().width(), button->width()) << control.name << " in " << language;
             }
             if (const auto* label = qobject_cast<const QLabel*>(view); label != nullptr && label->pixmap().isNull()) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                    << control->name() << " in " << language;
+                    << control.name << " in " << language;
             }
         }
     }
@@ -50,15 +52,14 @@ TEST_F(ScaleTest, TheWindowsLieOnTheScreen) {
     EXPECT_TRUE(area.contains(window->frameGeometry())) << "window at " << window->x() << "," << window->y();
     QRect aboutFrame;
     QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(about.get()));
+        gui::AboutDialog* about = openAbout();
+        ASSERT_NE(about, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(about));
         aboutFrame = about->frameGeometry();
-        QTest::keyClick(about->widget("BtnOK"), Qt::Key_Space);
+        QTest::keyClick(about->findChild<QPushButton*>("BtnOK"), Qt::Key_Space);
     });
     QTest::keyClick(widget<QPushButton>("BtnOmBrigd"), Qt::Key_Space);
     EXPECT_TRUE(area.contains(aboutFrame));
-    // The program reports its design place all the same.
-    EXPECT_EQ(program->mainWindow().left(), 381);
-    EXPECT_EQ(program->mainWindow().top(), 619);
 }
 
 }  // namespace

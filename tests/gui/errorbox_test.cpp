@@ -1,16 +1,16 @@
-// Message boxes on screen, and the program's icon.
+// The error box on screen, and the program's icon.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
 
-#include "gui/hosts.h"
+#include "gui/notices.h"
 #include "gui/programicon.h"
 
 namespace {
 
-TEST(MessageBoxSink, ShowsTitleTextAndIcon) {
+TEST(ErrorBox, ShowsTitleTextAndIcon) {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
@@ -30,7 +30,7 @@ TEST(MessageBoxSink, ShowsTitleTextAndIcon) {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(widget)) box->reject();
     });
-    gui::MessageBoxSink().showMessage("Vidizozad 3.1", "Flytetalsoverflyt i \xE5 rekne.", plat::MessageIcon::Error);
+    gui::showError("Flytetalsoverflyt i \xE5 rekne.");
     EXPECT_EQ(title, "Vidizozad 3.1");
     EXPECT_EQ(text, QString::fromUtf8("Flytetalsoverflyt i å rekne."));
     EXPECT_EQ(icon, QMessageBox::Critical);
