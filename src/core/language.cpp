@@ -12,11 +12,12 @@ namespace {
 
 // The design's texts in Nynorsk, slot by slot as [Messages] orders them.
 const std::array<std::string, kMessageCount> kDesignTexts = {
-    "Om Vidizozad",  "Fleirtal",  "Kortform",      "Potens",       "Desimalar:",   "Einingsform:",    "Fr\xE5:",
-    "Verdi:",        "Kategori:", "Spr\xE5k:",     "Til:",         "Resultat:",    "Resultatform:",   "Desimalform",
-    "Standardform",  "Landvising:", "Vis land",    "Lokale einingar:", "Feil",     "Alle",            "Internasjonal",
-    "Danmark",       "England",   "Japan",         "Kina",         "Nederland",    "Noreg",           "Russland",
-    "Spania",        "Storbritannia", "Sverige",   "USA",          "Sortering:",   "Etter verdi",
+    "Om Vidizozad",  "Fleirtal",    "Kortform",      "Potens",      "Desimalar:", "Einingsform:",
+    "Fr\xE5:",       "Verdi:",      "Kategori:",     "Spr\xE5k:",   "Til:",       "Resultat:",
+    "Resultatform:", "Desimalform", "Standardform",  "Landvising:", "Vis land",   "Lokale einingar:",
+    "Feil",          "Alle",        "Internasjonal", "Danmark",     "England",    "Japan",
+    "Kina",          "Nederland",   "Noreg",         "Russland",    "Spania",     "Storbritannia",
+    "Sverige",       "USA",         "Sortering:",    "Etter verdi",
 };
 
 const std::string kNoText;
@@ -115,8 +116,8 @@ const std::string& Language::countryName(uint8_t c) const {
 Language builtInLanguage() {
     Language language;
     language.overflow = "Det oppstod ein flyttalsoverflyt.";
-    language.categories = {"Areal", "Data",       "Effekt", "Energi", "Fart",  "Lengd",  "Masse",
-                           "Massetettleik", "Talord", "Temperatur", "Tid", "Trykk", "Volum", "Talsystem"};
+    language.categories = {"Areal",         "Data",   "Effekt",     "Energi", "Fart",  "Lengd", "Masse",
+                           "Massetettleik", "Talord", "Temperatur", "Tid",    "Trykk", "Volum", "Talsystem"};
     const auto all = units();
     language.unitNames.reserve(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) language.unitNames.push_back(builtInNames(i));

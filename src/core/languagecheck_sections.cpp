@@ -65,7 +65,7 @@ void checkAbout(CheckedFile& file) {
 
 namespace {
 
-constexpr const char* kFormNames[8] = {"singular",   "singular power form", "plural",      "plural power form",
+constexpr const char* kFormNames[8] = {"singular",   "singular power form", "plural",       "plural power form",
                                        "short form", "short power form",    "short plural", "short plural power form"};
 
 // The forms a list shows instead of a missing one differ for a short form and

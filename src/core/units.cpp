@@ -28,12 +28,12 @@ NameForms splitNames(std::string_view names) {
 
 Catalogue build() {
     Catalogue c;
-    for (const auto& part : {catalogue::rowsArea(), catalogue::rowsDataToSpeed(), catalogue::rowsLength(),
-                             catalogue::rowsMassAndDensity(), catalogue::rowsCountingToPressure(),
-                             catalogue::rowsVolumeAndNumberSystems()}) {
+    for (const auto& part :
+         {catalogue::rowsArea(), catalogue::rowsDataToSpeed(), catalogue::rowsLength(), catalogue::rowsMassAndDensity(),
+          catalogue::rowsCountingToPressure(), catalogue::rowsVolumeAndNumberSystems()}) {
         for (const catalogue::Row& row : part) {
-            c.units.push_back({UnitId{row.id}, static_cast<uint8_t>(row.id / 100), row.factor, row.addend,
-                               row.country1, row.country2});
+            c.units.push_back({UnitId{row.id}, static_cast<uint8_t>(row.id / 100), row.factor, row.addend, row.country1,
+                               row.country2});
             c.names.push_back(splitNames(row.names));
         }
     }

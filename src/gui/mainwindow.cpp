@@ -118,10 +118,10 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         case Kind::Button:
         case Kind::CheckBox:
         case Kind::RadioButton: {
-            QAbstractButton* button = spec.kind == Kind::CheckBox      ? new WholeBox<QCheckBox>(this)
-                                      : spec.kind == Kind::RadioButton ? static_cast<QAbstractButton*>(
-                                                                             new WholeBox<QRadioButton>(this))
-                                                                       : new QPushButton(this);
+            QAbstractButton* button = spec.kind == Kind::CheckBox ? new WholeBox<QCheckBox>(this)
+                                      : spec.kind == Kind::RadioButton
+                                          ? static_cast<QAbstractButton*>(new WholeBox<QRadioButton>(this))
+                                          : new QPushButton(this);
             if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(true);  // Enter clicks it
             connect(button, &QAbstractButton::clicked, this, [this, name] { act(session::click(session_, name)); });
             // A mark that changes without a click, as an assistive tool's
@@ -144,14 +144,14 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         case Kind::DropDown: {
             const bool categories = spec.name == "ComBoxKateg";
             const bool decimals = spec.kind == Kind::DropDown;
-            auto* box = new DropDown(
-                decimals     ? textItems(decimalItems(), kDecimalsVersion)
-                : categories ? textItems(session_.categoryItems(), categoriesVersion_)
-                             : textItems(session_.languageItems(), languagesVersion_),
-                decimals, this);
+            auto* box = new DropDown(decimals     ? textItems(decimalItems(), kDecimalsVersion)
+                                     : categories ? textItems(session_.categoryItems(), categoriesVersion_)
+                                                  : textItems(session_.languageItems(), languagesVersion_),
+                                     decimals, this);
             box->onPick = [this, categories, decimals](int index) {
-                act(decimals ? session_.pickDecimals(index)
-                             : categories ? session_.pickCategory(index) : session_.pickLanguage(index));
+                act(decimals     ? session_.pickDecimals(index)
+                    : categories ? session_.pickCategory(index)
+                                 : session_.pickLanguage(index));
             };
             box->onText = [this](const std::string& text) { act(session_.setDecimals(text)); };
             box->onEnter = [this] { act(session_.enterDecimals()); };
@@ -160,13 +160,11 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         }
         case Kind::ListBox: {
             const auto& units = session_.unitItems();
-            auto* list = new UnitList({[&units] { return static_cast<int>(units.size()); },
-                                       [&units](int row) -> const std::string& {
-                                           return units[static_cast<std::size_t>(row)].text;
-                                       },
-                                       [this](int row) { return session_.hint(row); },
-                                       [this] { return unitsVersion_; }},
-                                      this);
+            auto* list = new UnitList(
+                {[&units] { return static_cast<int>(units.size()); },
+                 [&units](int row) -> const std::string& { return units[static_cast<std::size_t>(row)].text; },
+                 [this](int row) { return session_.hint(row); }, [this] { return unitsVersion_; }},
+                this);
             const session::Side side = spec.name == "LstBoxFraEining" ? session::Side::From : session::Side::To;
             list->onPick = [this, side](int row) { act(session_.pickUnit(side, row)); };
             widget = list;

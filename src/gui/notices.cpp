@@ -51,8 +51,8 @@ void SaveNotice::show(const std::string& line) {
     // and the focus go back to where the user was typing.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     delete box_.data();
-    box_ = new QMessageBox(QMessageBox::Information, core::kProgramTitle, QString::fromLocal8Bit(line),
-                           QMessageBox::Ok, parent_);
+    box_ = new QMessageBox(QMessageBox::Information, core::kProgramTitle, QString::fromLocal8Bit(line), QMessageBox::Ok,
+                           parent_);
     box_->setWindowModality(Qt::NonModal);
     box_->setAttribute(Qt::WA_ShowWithoutActivating);
     box_->setAttribute(Qt::WA_DeleteOnClose);

@@ -85,8 +85,8 @@ std::optional<std::string> calculate(const Request& request, const core::Languag
 
 }  // namespace
 
-int convertValue(const Request& request, const core::Language& language, const core::State& saved,
-                 std::ostream& out, std::ostream& err) {
+int convertValue(const Request& request, const core::Language& language, const core::State& saved, std::ostream& out,
+                 std::ostream& err) {
     std::vector<std::size_t> from = unitsNamed(language, fromArgument(request.from));
     std::vector<std::size_t> to = unitsNamed(language, fromArgument(request.to));
     if (from.empty()) return unknownUnit(language, request.from, err);

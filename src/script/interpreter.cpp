@@ -267,8 +267,7 @@ std::vector<std::string> Interpreter::controlLines(const Target& target, bool ge
         const session::AboutBox& about = session_.aboutBox();
         const core::Bounds outer = core::placeAbout(about.about.width, about.about.height, kWorkArea);
         bounds = core::placeInAbout(*target.control, view.text,
-                                    {outer.width - core::kFrameWidth, outer.height - core::kFrameHeight},
-                                    about.opened);
+                                    {outer.width - core::kFrameWidth, outer.height - core::kFrameHeight}, about.opened);
     }
     return script::controlLines(*target.control, view, bounds);
 }

@@ -23,8 +23,8 @@ std::string toTerminal(std::string_view cp1252);
 std::string unitLine(const core::Language& language, std::size_t unit, unsigned formBits);
 
 // A name of several units lists them with their hints in the saved state's name form.
-int convertValue(const Request& request, const core::Language& language, const core::State& saved,
-                 std::ostream& out, std::ostream& err);
+int convertValue(const Request& request, const core::Language& language, const core::State& saved, std::ostream& out,
+                 std::ostream& err);
 // The units in the order of the unit lists of the saved state, by its options.
 int listUnits(const Request& request, const core::Language& language, const core::State& saved, std::ostream& out,
               std::ostream& err);

@@ -107,9 +107,7 @@ ControlView viewOf(const Session& session, const core::FormSpec& form, const cor
     const bool main = &form == &core::mainForm();
     switch (control.kind) {
         case Kind::Label:
-        case Kind::Button:
-            view.text = main ? mainCaption(session, control) : aboutCaption(session, control);
-            break;
+        case Kind::Button: view.text = main ? mainCaption(session, control) : aboutCaption(session, control); break;
         case Kind::CheckBox:
         case Kind::RadioButton:
             view.text = mainCaption(session, control);

@@ -51,8 +51,7 @@ std::string startLanguage(const core::SavedSettings& saved, const std::vector<st
     return known || names.empty() ? wanted : names.front();
 }
 
-Session::Session(bool mayWrite, Notices notices)
-    : notices_(std::move(notices)), writer_(mayWrite, notices_.saving) {
+Session::Session(bool mayWrite, Notices notices) : notices_(std::move(notices)), writer_(mayWrite, notices_.saving) {
     if (mayWrite) plat::removeStaleTemporaries(core::kSettingsFile);
     const core::SavedSettings saved = core::readSettings();
     state_.category = saved.category;

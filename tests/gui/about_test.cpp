@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "core/language.h"
@@ -164,8 +164,8 @@ TEST_F(AboutTest, AnySizeStaysOnTheScreenAndReturnCloses) {
         box.about.width = width;
         box.about.height = height;
         showWhile([&] {
-            const core::Bounds placed = core::placeAbout(
-                width, height, {screen.x(), screen.y(), screen.width(), screen.height()});
+            const core::Bounds placed =
+                core::placeAbout(width, height, {screen.x(), screen.y(), screen.width(), screen.height()});
             EXPECT_EQ(dialog->size(), QSize(placed.width - core::kFrameWidth, placed.height - core::kFrameHeight));
             EXPECT_EQ(dialog->pos(), QPoint(placed.left, placed.top));
             const QRect outer(placed.left, placed.top, placed.width, placed.height);

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QToolTip>
 
-#include "gui/qtext.h"
-#include "program_fixture.h"
 #include <QPushButton>
 #include <QTimer>
 #include <vector>
+#include "gui/qtext.h"
+#include "program_fixture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "gui/qtext.h"
 #include "core/layout.h"
 #include "gui/look.h"
+#include "gui/qtext.h"
 #include "program_fixture.h"
 
 namespace {

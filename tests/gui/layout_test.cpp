@@ -101,9 +101,9 @@ TEST_F(LayoutTest, OpeningFocusSelectsTheValueSoTypingReplacesIt) {
 
 TEST_F(LayoutTest, ValueFieldHasTheFocusAndTabFollowsTheTabOrder) {
     // The unchecked radio button is passed over, as in any radio group.
-    const char* order[] = {"EdtVerdi",   "ComBoxKateg",  "LstBoxFraEining", "LstBoxTilEining", "ComBoxDesi",
-                           "RdBtDesi",   "CheBoxPotens", "CheBoxKort",      "CheBoxFleir",     "BtnOmBrigd",
-                           "EdtResultat", "CheBoxLand",  "CheBoxLaInt"};
+    const char* order[] = {"EdtVerdi",    "ComBoxKateg",  "LstBoxFraEining", "LstBoxTilEining", "ComBoxDesi",
+                           "RdBtDesi",    "CheBoxPotens", "CheBoxKort",      "CheBoxFleir",     "BtnOmBrigd",
+                           "EdtResultat", "CheBoxLand",   "CheBoxLaInt"};
     for (const char* name : order) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);

@@ -4,8 +4,8 @@
 
 #include <QScrollBar>
 
-#include "listview.h"
 #include <fstream>
+#include "listview.h"
 
 #include "program_fixture.h"
 

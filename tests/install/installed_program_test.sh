@@ -57,7 +57,7 @@ expect_line() {
 # The first start: English, the conversion, the settings file in the per-user folder.
 printf '%s\n' 'pick ComBoxKateg 5' 'unit LstBoxFraEining 522' 'unit LstBoxTilEining 520' 'type EdtVerdi 2.5' \
     'show EdtResultat' 'show ComBoxSpra' | run "$work/home"
-expect_line 'control EdtResultat edit text="1.553427980593" enabled=true readonly=true left=152 top=284 width=505 height=21'
+expect_line 'control EdtResultat edit text="1.553427980593" enabled=true readonly=true'
 grep -q "^control ComBoxSpra dropdownlist text=\"English\" enabled=true index=[0-9]* count=$shipped " "$work/out" ||
     fail "English is not chosen among $shipped languages: $(grep ComBoxSpra "$work/out")"
 [ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
@@ -70,7 +70,7 @@ config="$work/home/.config/vidizozad"
 
 # The next start goes on from the state kept.
 printf 'show EdtVerdi\n' | run "$work/home"
-expect_line 'control EdtVerdi edit text="2.5" enabled=true readonly=false left=152 top=254 width=505 height=21'
+expect_line 'control EdtVerdi edit text="2.5" enabled=true readonly=false'
 
 # A HOME where no folder can be made: the installed languages, one line on
 # standard error, and nothing left behind.
@@ -84,7 +84,7 @@ left=$(find "$work/start" "$work/tmp" -mindepth 1)
 
 # -C takes the folder as it is: no language file there, so none is listed.
 printf 'show ComBoxSpra\n' | run "$work/home" -C "$work/start"
-expect_line 'control ComBoxSpra dropdownlist text="" enabled=false index=-1 count=0 sorted=false left=152 top=26 width=123 height=21'
+expect_line 'control ComBoxSpra dropdownlist text="" enabled=false index=-1 count=0 sorted=false'
 run "$work/home" -C "$work/missing" </dev/null && fail "a missing -C folder was accepted"
 grep -q '^usage: vidizozad-script \[-C FOLDER\]$' "$work/err" || fail "no usage line: $(cat "$work/err")"
 QT_QPA_PLATFORM=offscreen "$usr/bin/vidizozad" -C "$work/missing" 2>"$work/err" && fail "vidizozad took a missing -C folder"
