@@ -3,11 +3,11 @@
 // beside the floor that the machine sets in the same run. Google Benchmark
 // repeats every case; the report takes the medians of the repetitions.
 //
-// All cases run on one main window started up in a temporary working folder
-// with the shipped language files; before its timed loop each case puts the
-// window into the state of 1.5 kilometres in miles, in English. The window
-// has no view, except in the second line of figure 3 and in figure 6, which
-// show it in the Qt view under the offscreen platform.
+// All cases run on one session started in a temporary working folder with
+// the shipped language files; before its timed loop each case puts it into
+// the state of 1.5 kilometres in miles, in English. The session has no view,
+// except in the second line of figure 3 and in figure 6, which show its main
+// window under the offscreen platform.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,38 +15,39 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "calc/rekning.h"
-#include "catalogue/katalog.h"
-#include "files/filar.h"
-#include "forms/brigdar.h"
-#include "gui/formwindow.h"
+#include "core/convert.h"
+#include "core/settings.h"
+#include "gui/dropdown.h"
 #include "gui/look.h"
-#include "lang/sprak.h"
-#include "platform/application.h"
-#include "recalc/reknut.h"
+#include "gui/mainwindow.h"
+#include "session/session.h"
 #include "report.h"
 #include "workdir.h"
 
 namespace {
 
-constexpr int LengdKategori = 5;
-constexpr int VolumKategori = 12;
-constexpr int32_t Kilometer = 522;
+constexpr int LengthCategory = 5;
+constexpr int VolumeCategory = 12;
+constexpr int32_t Kilometre = 522;
 constexpr int32_t Mile = 520;
 const char* const kEnglishFile = "vidizozad_english.lng";
 
-Brigdar::TFrmBrigdar& vindauge() { return *Brigdar::FrmBrigdar; }
+// The session the figures run on, in the benchmarks' working folder.
+session::Session* theSession = nullptr;
+session::Session& running() { return *theSession; }
 
 // The bytes of the settings file as the keystroke writes them.
 std::string& settingsBytes() {
@@ -74,39 +75,41 @@ bool writeAndRename(const std::string& bytes) {
     return written && closed && ::rename("floor.tmp", "floor.brg") == 0;
 }
 
-void velEining(plat::ListBox& liste, int32_t id) {
-    for (int i = 0; i < liste.count(); ++i) {
-        const auto* objekt = static_cast<const Kategori_Eining::IdObject*>(liste.itemObject(i));
-        if (objekt != nullptr && objekt->Id == id) liste.setItemIndex(i);
-    }
+int languageIndex(const session::Session& session, const std::string& name) {
+    const auto& items = session.languageItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == name) return static_cast<int>(i);
+    throw std::runtime_error("no language " + name + " in the language drop-down");
 }
 
-int spraket(const std::string& namn) {
-    const plat::ComboBox& boks = vindauge().ComBoxSpra;
-    for (int i = 0; i < boks.count(); ++i)
-        if (boks.item(i) == namn) return i;
-    throw std::runtime_error("no language " + namn + " in the language drop-down");
+int rowOf(const session::Session& session, int32_t id) {
+    const auto& items = session.unitItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].id.value == id) return static_cast<int>(i);
+    throw std::runtime_error("no unit " + std::to_string(id) + " in the unit lists");
 }
 
 // Kilometres to miles with "1.5" in the value field, in English.
-void setUpWindow() {
-    Brigdar::TFrmBrigdar& F = vindauge();
-    F.ComBoxSpra.setItemIndex(spraket("English"));
-    Sprak::ByttSprak();
-    F.ComBoxKateg.setItemIndex(LengdKategori);
-    F.EndreKategori(nullptr);
-    velEining(F.LstBoxFraEining, Kilometer);
-    velEining(F.LstBoxTilEining, Mile);
-    F.EdtVerdi.setText("1.5");
-    Rekning::ReknUt();
-    if (!readWhole(Filar::OppsettFil, settingsBytes())) throw std::runtime_error("no settings file was written");
+void setUp(session::Session& session) {
+    session.pickLanguage(languageIndex(session, "English"));
+    session.pickCategory(LengthCategory);
+    session.pickUnit(session::Side::From, rowOf(session, Kilometre));
+    session.pickUnit(session::Side::To, rowOf(session, Mile));
+    session.setValue("1.5");
+}
+
+// A keystroke: the value goes back and forth between two numbers.
+void keystroke(session::Session& session, bool& erase) {
+    session.setValue(erase ? "1.5" : "1.55");
+    erase = !erase;
 }
 
 // ---- 1. A keystroke
 
 void Keystroke(benchmark::State& state) {
-    setUpWindow();
-    for (auto _ : state) Rekning::ReknUt();
+    setUp(running());
+    bool erase = false;
+    for (auto _ : state) keystroke(running(), erase);
 }
 
 void KeystrokeFloor(benchmark::State& state) {
@@ -116,19 +119,18 @@ void KeystrokeFloor(benchmark::State& state) {
 
 // ---- 2. The work of a keystroke without the file
 
-void Work(benchmark::State& state, bool desimalform) {
-    const int fra = Kategori_Eining::FinnEining(Kilometer);
-    const int til = Kategori_Eining::FinnEining(Mile);
-    const std::string verdi = "1.5";
-    const std::string desi = "Auto";
+const core::Unit& unitWithId(int32_t id) { return core::units()[core::unitIndex(core::UnitId{id}).value()]; }
+
+void Work(benchmark::State& state, bool decimalForm) {
+    const core::Unit& from = unitWithId(Kilometre);
+    const core::Unit& to = unitWithId(Mile);
+    const std::string value = "1.5";
+    core::Options options;
+    options.decimalForm = decimalForm;
     for (auto _ : state) {
-        bool feil = false;
-        const long double v = Rekning::TekstTilTal(verdi, feil);
-        const long double r =
-            (v * Kategori_Eining::Faktor(fra) + (Kategori_Eining::Tillegg(fra) - Kategori_Eining::Tillegg(til))) /
-            Kategori_Eining::Faktor(til);
-        std::string tekst = Rekning::FormaterResultat(r, desimalform, desi);
-        benchmark::DoNotOptimize(tekst);
+        const std::optional<long double> v = Rekning::TekstTilTal(value);
+        std::string text = core::formatResult(core::convert(v.value_or(0.0L), from, to), options);
+        benchmark::DoNotOptimize(text);
     }
 }
 
@@ -138,10 +140,8 @@ void WorkStandard(benchmark::State& state) { Work(state, false); }
 // The standard library's own reading and printing of a number, with the same
 // arithmetic between them.
 void WorkFloor(benchmark::State& state, std::chars_format form) {
-    const int fra = Kategori_Eining::FinnEining(Kilometer);
-    const int til = Kategori_Eining::FinnEining(Mile);
-    const long double f1 = Kategori_Eining::Faktor(fra);
-    const long double f2 = Kategori_Eining::Faktor(til);
+    const long double f1 = unitWithId(Kilometre).factor;
+    const long double f2 = unitWithId(Mile).factor;
     const std::string verdi = "1.5";
     for (auto _ : state) {
         double v = 0;
@@ -160,12 +160,10 @@ void WorkFloorStandard(benchmark::State& state) { WorkFloor(state, std::chars_fo
 // ---- 3. A category change into Volum
 
 void CategoryChange(benchmark::State& state) {
-    Brigdar::TFrmBrigdar& F = vindauge();
-    setUpWindow();
-    F.ComBoxKateg.setItemIndex(VolumKategori);
-    for (auto _ : state) F.EndreKategori(nullptr);
-    if (F.LstBoxFraEining.count() != 93 || F.LstBoxTilEining.count() != 93 || !F.LstBoxFraEining.sorted())
-        state.SkipWithError("Volum did not fill two sorted lists of 93 units");
+    setUp(running());
+    for (auto _ : state) running().pickCategory(VolumeCategory);
+    if (running().unitItems().size() != 93 || !running().sortedLists())
+        state.SkipWithError("Volum did not fill the sorted lists with 93 units");
 }
 
 // The same change with the window on screen: the view follows both lists
@@ -173,22 +171,20 @@ void CategoryChange(benchmark::State& state) {
 // would leave the view nothing to do, so every change comes from Lengd,
 // which the untimed part of each round selects.
 void CategoryChangeShown(benchmark::State& state) {
-    Brigdar::TFrmBrigdar& F = vindauge();
-    setUpWindow();
-    gui::FormWindow window(F);
+    setUp(running());
+    gui::MainWindow window(running());
     window.show();
     QApplication::processEvents();
+    auto* categories = static_cast<gui::DropDown*>(window.control("ComBoxKateg"));
     for (auto _ : state) {
         state.PauseTiming();
-        F.ComBoxKateg.setItemIndex(LengdKategori);
-        F.EndreKategori(nullptr);
+        categories->onPick(LengthCategory);
         QApplication::processEvents();
         state.ResumeTiming();
-        F.ComBoxKateg.setItemIndex(VolumKategori);
-        F.EndreKategori(nullptr);
+        categories->onPick(VolumeCategory);
         QApplication::processEvents();
     }
-    if (window.widget("LstBoxFraEining") == nullptr || F.LstBoxFraEining.count() != 93)
+    if (static_cast<QListView*>(window.control("LstBoxFraEining"))->model()->rowCount() != 93)
         state.SkipWithError("the shown window did not fill its lists with the 93 Volum units");
 }
 
@@ -201,9 +197,9 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b) {
 // The Volum unit names of the current language and name form.
 std::vector<std::string> volumNames() {
     std::vector<std::string> names;
-    for (int i = 1; i <= Kategori_Eining::AntalEiningar; ++i)
-        if (Kategori_Eining::Einingar[static_cast<size_t>(i)].Kategori == VolumKategori)
-            names.push_back(Kategori_Eining::Einingar[static_cast<size_t>(i)].EintalPotens);
+    const auto all = core::units();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].category == VolumeCategory) names.push_back(running().language().unitNames[i][core::kPowerBit]);
     return names;
 }
 
@@ -248,23 +244,24 @@ void typeAndPaint(benchmark::State& state, QWidget* edit) {
 
 // From the value field's keystroke to the result field painted, through the
 // conversion and its write of the settings file.
-void KeystrokeShown(benchmark::State& state) {
-    setUpWindow();
-    gui::FormWindow window(vindauge());
+void keystrokeShown(benchmark::State& state, session::Session& session) {
+    setUp(session);
+    gui::MainWindow window(session);
     window.show();
     QApplication::processEvents();
-    const std::string before = vindauge().EdtResultat.text();
-    typeAndPaint(state, window.widget("EdtVerdi"));
-    if (vindauge().EdtResultat.text() == before && vindauge().EdtVerdi.text() != "1.5")
+    const std::string before = session.result();
+    typeAndPaint(state, window.control("EdtVerdi"));
+    if (session.result() == before && session.state().value != "1.5")
         state.SkipWithError("the keystrokes did not change the result field");
 }
 
-// The same with the settings file's writes switched off: what the view and
+void KeystrokeShown(benchmark::State& state) { keystrokeShown(state, running()); }
+
+// The same with a session that writes no settings file: what the view and
 // the conversion cost beside the floor.
 void KeystrokeShownWithoutFile(benchmark::State& state) {
-    Filar::SetjeSkriving(false);
-    KeystrokeShown(state);
-    Filar::SetjeSkriving(true);
+    session::Session withoutFile(false, {});
+    keystrokeShown(state, withoutFile);
 }
 
 // A bare window with two stock edits: each keystroke into the first sets
@@ -294,19 +291,17 @@ void KeystrokeShownFloorWithFile(benchmark::State& state) { KeystrokeShownBare(s
 // ---- 4. A language switch to English
 
 void LanguageSwitch(benchmark::State& state) {
-    Brigdar::TFrmBrigdar& F = vindauge();
-    setUpWindow();
-    const int english = spraket("English");
+    session::Session& session = running();
+    setUp(session);
+    const int english = languageIndex(session, "English");
     const int other = english == 0 ? 1 : 0;
     for (auto _ : state) {
         state.PauseTiming();
-        F.ComBoxSpra.setItemIndex(other);
-        Sprak::ByttSprak();
+        session.pickLanguage(other);
         state.ResumeTiming();
-        F.ComBoxSpra.setItemIndex(english);
-        Sprak::ByttSprak();
+        session.pickLanguage(english);
     }
-    if (F.LstBoxFraEining.count() == 0) state.SkipWithError("the language switch left the lists empty");
+    if (session.unitItems().empty()) state.SkipWithError("the language switch left the lists empty");
 }
 
 // The language file read once and split into its lines, then a refill.
@@ -348,8 +343,9 @@ FIGURE(KeystrokeShownFloorWithFile);
 // The first writes in a fresh folder are slower than the later ones; both
 // the keystroke and its floor start after them.
 void warmUp() {
+    bool erase = false;
     for (int i = 0; i < 200; ++i) {
-        Rekning::ReknUt();
+        keystroke(running(), erase);
         writeAndRename(settingsBytes());
     }
 }
@@ -398,7 +394,7 @@ void printReferences6(const std::map<std::string, double>& medians) {
 void printTable(const std::map<std::string, double>& medians) {
     using Kind = bench::Target::Kind;
     const Row rows[] = {
-        {"1 keystroke: ReknUt with the settings file", "Keystroke", "KeystrokeFloor", {Kind::Ratio, 1.5}},
+        {"1 keystroke: the recalculation with the settings file", "Keystroke", "KeystrokeFloor", {Kind::Ratio, 1.5}},
         {"2 keystroke work, decimal form, Auto", "WorkDecimal", "WorkFloorDecimal", {Kind::Absolute, 2e-6}},
         {"2 keystroke work, standard form, Auto", "WorkStandard", "WorkFloorStandard", {Kind::Absolute, 2e-6}},
         {"3 category change into Volum", "CategoryChange", "CategoryFloor", {Kind::Ratio, 1.3}},
@@ -433,15 +429,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     gui::applyLook();
     bench::WorkDir folder(VZ_SOURCE_DIR);
-    plat::RecordingSink messages;
-    plat::application().setMessageSink(&messages);
-    Brigdar::Program program;
-    setUpWindow();  // writes the settings file that the floors copy
+    session::Session session(true, {});
+    theSession = &session;
+    setUp(session);  // writes the settings file that the floors copy
+    if (!readWhole(core::kSettingsFile, settingsBytes())) throw std::runtime_error("no settings file was written");
     warmUp();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printReport(reporter);
-    plat::application().setMessageSink(nullptr);
+    theSession = nullptr;
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
 #include <QScreen>
 #include <QStringList>
 #include <cstdlib>
@@ -15,28 +14,11 @@
 namespace gui {
 namespace {
 
-// Faces tried, in order, when a font's own face is not installed.
-QStringList fallbacks(const QString& family) {
-    if (family == QLatin1String("Tahoma")) return {"DejaVu Sans", "Liberation Sans"};
-    return {"Liberation Sans", "DejaVu Sans"};
-}
-
-QString findInstalledFamily(const QString& family) {
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(family)) return family;
-    for (const QString& candidate : fallbacks(family))
-        if (installed.contains(candidate)) return candidate;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-}
-
-// Every control asks for its font, and listing the installed families is
-// slow, so each face is looked up once, after applyLook() has made sure of
-// the Wine faces.
-QString installedFamily(const QString& family) {
-    static QHash<QString, QString> found;
-    auto known = found.constFind(family);
-    if (known == found.constEnd()) known = found.insert(family, findInstalledFamily(family));
-    return *known;
+// The face, then the faces tried in order when it is not installed; Qt
+// takes the first installed one, else the system's own.
+QStringList withFallbacks(const QString& family) {
+    if (family == QLatin1String("Tahoma")) return {family, "DejaVu Sans", "Liberation Sans"};
+    return {family, "Liberation Sans", "DejaVu Sans"};
 }
 
 }  // namespace
@@ -69,7 +51,8 @@ void applyLook() {
 
 QFont qtFont(const plat::Font& font, qreal devicePixelRatio) {
     const std::string& face = font.name == plat::Font{}.name ? windowFace(devicePixelRatio) : font.name;
-    QFont q(installedFamily(toQt(face)));
+    QFont q;
+    q.setFamilies(withFallbacks(toQt(face)));
     q.setStyleHint(QFont::SansSerif);
     q.setPixelSize(font.height == 0 ? plat::kDefaultFontPixels : std::abs(font.height));
     q.setBold(font.bold);
