@@ -51,8 +51,8 @@ ItemModel::Source textItems(const std::vector<std::string>& items, const unsigne
             [&version] { return version; }};
 }
 
-// The decimals drop-down's items never change.
-const unsigned kDecimalsVersion = 0;
+// The items of the decimals and the languages never change.
+const unsigned kFixedItems = 0;
 
 const std::vector<std::string>& decimalItems() {
     static const std::vector<std::string> items(session::Session::decimalItems().begin(),
@@ -144,9 +144,9 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         case Kind::DropDown: {
             const bool categories = spec.name == "ComBoxKateg";
             const bool decimals = spec.kind == Kind::DropDown;
-            auto* box = new DropDown(decimals     ? textItems(decimalItems(), kDecimalsVersion)
+            auto* box = new DropDown(decimals     ? textItems(decimalItems(), kFixedItems)
                                      : categories ? textItems(session_.categoryItems(), categoriesVersion_)
-                                                  : textItems(session_.languageItems(), languagesVersion_),
+                                                  : textItems(session_.languageItems(), kFixedItems),
                                      decimals, this);
             box->onPick = [this, categories, decimals](int index) {
                 act(decimals     ? session_.pickDecimals(index)
@@ -206,14 +206,14 @@ void MainWindow::follow(session::Changes changes) {
         if (const QString text = toQt(session_.state().value); edit->text() != text) edit->setText(text);
     }
     if (changes & kResult) static_cast<QLineEdit*>(control("EdtResultat"))->setText(toQt(session_.result()));
+    // The categories' names change with the language only; the languages never.
+    if (changes & kTexts) ++categoriesVersion_;
     if (changes & kCategories) {
-        ++categoriesVersion_;
         const int index = session_.categoryIndex();
         static_cast<DropDown*>(control("ComBoxKateg"))
             ->follow(index, index >= 0 ? session_.categoryItems()[static_cast<std::size_t>(index)] : std::string());
     }
     if (changes & kLanguages) {
-        ++languagesVersion_;
         auto* languages = static_cast<DropDown*>(control("ComBoxSpra"));
         languages->follow(session_.languageIndex(), session_.state().language);
         languages->setEnabled(session_.languageEnabled());

@@ -51,7 +51,6 @@ private:
     std::vector<Bound> controls_;
     unsigned unitsVersion_ = 0;
     unsigned categoriesVersion_ = 0;
-    unsigned languagesVersion_ = 0;
     AboutDialog* about_ = nullptr;  // made when it first opens, a child of the window
     bool shownBefore_ = false;
 };

@@ -146,6 +146,7 @@ Changes Session::setValue(const std::string& text) {
 }
 
 Changes Session::pickCategory(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= categoryItems_.size()) return 0;
     state_.category = index;
     changes_ |= kCategories;
     refill(std::nullopt, std::nullopt);
