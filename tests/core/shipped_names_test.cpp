@@ -1,0 +1,260 @@
+// The unit names of the shipped files as the lists show them: the data sizes
+// and times, binary and decimal units told apart; an older file without the
+// newer units; and the plurals a number takes in each language.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/core_helpers.h"
+#include "core/languagecheck.h"
+#include "core/languagefile.h"
+#include "core/lists.h"
+#include "platform/cp1252.h"
+#include "platform/scratch_dir.h"
+
+namespace shipped_names_test {
+namespace {
+
+namespace fs = std::filesystem;
+using core_test::indexOf;
+
+const std::string kFolder = VZ_SOURCE_DIR "/languages/";
+
+// The built-in language with the file read over it.
+core::Language languageOf(const std::string& path) {
+    core::Language language = core::builtInLanguage();
+    plat::TextFile file;
+    EXPECT_TRUE(core::openLanguageFile(file, path)) << path;
+    core::readLanguage(file, language);
+    return language;
+}
+
+core::Language shipped(const std::string& tag) { return languageOf(kFolder + "vidizozad_" + tag + ".lng"); }
+
+core::Options nameForm(bool shortForm, bool plural, bool power) {
+    core::Options o;
+    o.shortForm = shortForm;
+    o.plural = plural;
+    o.power = power;
+    return o;
+}
+
+// The item texts of the category's list, in UTF-8.
+std::vector<std::string> listOf(const core::Language& language, int category, bool sorted, bool shortForm) {
+    std::vector<std::string> texts;
+    for (const core::ListItem& item : core::unitItems(language, category, nameForm(shortForm, false, false), sorted))
+        texts.push_back(plat::cp1252ToUtf8(item.text));
+    return texts;
+}
+
+// The text of the list item that carries the unit, in UTF-8.
+std::string shownFor(const core::Language& language, int32_t id, bool shortForm, bool plural, bool power) {
+    const int category = core_test::unitOf(id).category;
+    for (const core::ListItem& item : core::unitItems(language, category, nameForm(shortForm, plural, power), false))
+        if (item.id.value == id) return plat::cp1252ToUtf8(item.text);
+    return "(not listed)";
+}
+
+// The units that came after the first catalogue: decimal data sizes, and the
+// Julian year, the common year, micro-, nano- and picosecond.
+std::vector<int32_t> newerUnits() { return core_test::idRuns({{119, 134}, {1007, 1011}}); }
+
+// The file as it was before those units: their lines taken out.
+std::string withoutNewerUnits(const std::string& path) {
+    std::string text = testutil::readBytes(path);
+    for (int32_t id : newerUnits()) {
+        const std::string start = "\r\n" + std::to_string(id) + " ";
+        const std::size_t at = text.find(start);
+        EXPECT_NE(at, std::string::npos) << "unit " << id;
+        if (at != std::string::npos) text.erase(at, text.find("\r\n", at + 2) - at);
+    }
+    return text;
+}
+
+TEST(DataAndTime, EnglishListsBySizeAndByName) {
+    const core::Language english = shipped("english");
+    const std::vector<std::string> data = {
+        "YiB", "YB", "Yibit", "Ybit", "ZiB", "ZB", "Zibit", "Zbit", "EiB", "EB", "Eibit", "Ebit",
+        "PiB", "PB", "Pibit", "Pbit", "TiB", "TB", "Tibit", "Tbit", "GiB", "GB", "Gibit", "Gbit",
+        "MiB", "MB", "Mibit", "Mbit", "KiB", "kB", "Kibit", "kbit", "B",   "b"};
+    EXPECT_EQ(listOf(english, 1, false, true), data);
+    const std::vector<std::string> time = {"Julian year", "common year", "week",      "day",
+                                           "hour",        "minute",      "second",    "millisecond",
+                                           "microsecond", "nanosecond",  "picosecond"};
+    EXPECT_EQ(listOf(english, 10, false, false), time);
+    const std::vector<std::string> timeByName = {"common year", "day",         "hour",   "Julian year",
+                                                 "microsecond", "millisecond", "minute", "nanosecond",
+                                                 "picosecond",  "second",      "week"};
+    EXPECT_EQ(listOf(english, 10, true, false), timeByName);
+    // The common year has no short form and shows its name; the micro sign sorts
+    // with the signs, before the letters.
+    const std::vector<std::string> shortByName = {"µs", "a",  "common year", "d", "h", "min",
+                                                  "ms", "ns", "ps",          "s", "wk"};
+    EXPECT_EQ(listOf(english, 10, true, true), shortByName);
+}
+
+TEST(DataAndTime, GermanNamesOfTheKiloUnits) {
+    const core::Language german = shipped("deutsch");
+    const std::vector<std::string> expected = {
+        "Bit",      "Byte",     "Exabit",    "Exabyte",  "Exbibit",  "Exbibyte", "Gibibit",  "Gibibyte", "Gigabit",
+        "Gigabyte", "Kibibit",  "Kibibyte",  "Kilobit",  "Kilobyte", "Mebibit",  "Mebibyte", "Megabit",  "Megabyte",
+        "Pebibit",  "Pebibyte", "Petabit",   "Petabyte", "Tebibit",  "Tebibyte", "Terabit",  "Terabyte", "Yobibit",
+        "Yobibyte", "Yottabit", "Yottabyte", "Zebibit",  "Zebibyte", "Zettabit", "Zettabyte"};
+    EXPECT_EQ(listOf(german, 1, true, false), expected);
+    EXPECT_EQ(listOf(german, 10, false, false).front(), "Julianisches Jahr");
+}
+
+// A reader must tell every unit of the two categories from every other, by its
+// name and by its short form, in every shipped file.
+TEST(DataAndTime, EveryFileNamesEachDataAndTimeUnitApart) {
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(kFolder)) {
+        if (file.path().extension() != ".lng") continue;
+        ++files;
+        SCOPED_TRACE(file.path().filename().string());
+        const core::Language language = languageOf(file.path().string());
+        for (int category : {1, 10}) {
+            for (bool shortForm : {false, true}) {
+                const std::vector<std::string> texts = listOf(language, category, false, shortForm);
+                EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size())
+                    << "category " << category << " short " << shortForm;
+            }
+        }
+    }
+    EXPECT_EQ(files, 9);
+}
+
+TEST(DataAndTime, TheCheckAsksAFileWithoutTheNewerUnitsForEachOfThem) {
+    testutil::ScratchDir folder;
+    testutil::writeBytes("older.lng", withoutNewerUnits(kFolder + "vidizozad_english.lng"));
+    std::vector<std::string> expected;
+    for (int32_t id : newerUnits())
+        expected.push_back("[Units] lacks unit " + std::to_string(id) + " (" + core_test::namesOf(id)[0] + ")");
+    EXPECT_EQ(core::checkLanguageFile("older.lng"), expected);
+    EXPECT_EQ(expected.front(), "[Units] lacks unit 119 (yottabyte (SI))");
+}
+
+TEST(DataAndTime, AFileWithoutTheNewerUnitsLeavesThemTheirBuiltInNames) {
+    testutil::ScratchDir folder;
+    testutil::writeBytes("vidizozad_older.lng", withoutNewerUnits(kFolder + "vidizozad_english.lng"));
+    const core::Language older = languageOf("vidizozad_older.lng");
+    EXPECT_EQ(older.unitNames[indexOf(115)][0], "kibibyte");
+    EXPECT_EQ(older.unitNames[indexOf(1006)][0], "millisecond");
+    for (int32_t id : newerUnits()) EXPECT_EQ(older.unitNames[indexOf(id)], core_test::namesOf(id)) << "unit " << id;
+    EXPECT_EQ(older.unitNames[indexOf(133)][0], "kilobyte (SI)");
+    EXPECT_EQ(older.unitNames[indexOf(1007)][0], plat::utf8ToCp1252("juliansk år"));
+}
+
+// Names that are no countable noun: a speed constant and the two number systems.
+const std::set<int32_t> kWithoutPlural = {401, 1301, 1302};
+
+// Units whose English plural is the singular itself.
+const std::set<int32_t> kPluralIsSingular = {
+    // Japanese and Chinese units, which take no plural ending in English (but the picul and the catty)
+    1, 4, 11, 13, 21, 26, 31, 36, 39, 45, 505, 517, 524, 525, 526, 533, 537, 550, 559, 568, 570, 613, 619, 620, 641,
+    646, 652, 662, 663, 1207, 1215, 1225, 1231, 1232, 1259, 1263, 1264, 1275,
+    // Scandinavian units whose own plural is the singular (mål, mil, alen, spann, kvint, ort, es, ol, fat, kvarter, ...)
+    15, 20, 22, 34, 507, 508, 511, 513, 543, 544, 633, 640, 656, 660, 661, 667, 806, 1208, 1217, 1229, 1243, 1244, 1250,
+    1256,
+    // horsepower, dozen, thou, stone, gross, score and torr keep their form after a number
+    206, 207, 506, 572, 639, 801, 805, 810, 811, 1107};
+
+// The power sign at the end of a name: " ²", " ³" or none.
+std::string powerSign(const std::string& name) {
+    for (const char* sign : {" \xB2", " \xB3"})
+        if (name.ends_with(sign)) return sign;
+    return "";
+}
+
+TEST(EnglishPlurals, EveryCountableUnitHasItsPlural) {
+    const core::Language english = shipped("english");
+    for (std::size_t u = 0; u < core::units().size(); ++u) {
+        const int32_t id = core::units()[u].id.value;
+        const core::NameForms& forms = english.unitNames[u];
+        SCOPED_TRACE(testing::Message() << "unit " << id << " " << forms[0]);
+        if (kWithoutPlural.count(id)) continue;
+        ASSERT_FALSE(forms[core::kPluralBit].empty());
+        if (kPluralIsSingular.count(id))
+            EXPECT_EQ(forms[core::kPluralBit], forms[0]);
+        else
+            EXPECT_NE(forms[core::kPluralBit], forms[0]);
+    }
+}
+
+TEST(EnglishPlurals, EveryPowerFormHasItsPluralWithTheSameExponent) {
+    const core::Language english = shipped("english");
+    int powerForms = 0;
+    for (std::size_t u = 0; u < core::units().size(); ++u) {
+        const core::NameForms& forms = english.unitNames[u];
+        const std::string& singularPower = forms[core::kPowerBit];
+        const std::string& pluralPower = forms[core::kPluralBit | core::kPowerBit];
+        SCOPED_TRACE(testing::Message() << "unit " << core::units()[u].id.value << " " << singularPower);
+        if (singularPower.empty()) {
+            EXPECT_TRUE(pluralPower.empty());
+            continue;
+        }
+        ++powerForms;
+        EXPECT_NE(powerSign(singularPower), "");
+        EXPECT_EQ(powerSign(pluralPower), powerSign(singularPower));
+        EXPECT_EQ(powerSign(forms[core::kPluralBit]), "");
+    }
+    EXPECT_GT(powerForms, 0);
+}
+
+// The built-in names have no plural for most units; the lists show the
+// plurals the files give, and where a language writes the singular after a
+// number the file leaves the plural empty and the list shows the singular.
+TEST(ListedPlurals, TheListsShowThePluralANumberTakes) {
+    const struct {
+        const char* file;
+        bool shortForm, plural, power;
+        int32_t id;
+        const char* text;  // UTF-8
+    } table[] = {
+        {"english", false, true, false, 522, "kilometres"},
+        {"english", false, true, true, 548, "feet"},
+        {"english", false, true, false, 1004, "minutes"},
+        {"english", false, true, true, 118, "bits"},
+        {"english", false, true, false, 901, "degrees Celsius"},
+        {"english", false, true, false, 3, "square kilometres"},
+        {"english", false, true, true, 3, "kilometres ²"},
+        {"english", false, false, true, 3, "kilometre ²"},
+        {"english", false, true, true, 1230, "feet ³"},
+        {"english", false, true, true, 1105, "pounds-force per inch ²"},
+        {"english", true, true, false, 522, "km"},  // a symbol takes no plural
+        {"english", true, true, false, 409, "in/s"},
+        {"english", false, true, false, 645, "catties (old jin)"},
+        {"english", false, true, false, 667, "es"},
+        {"nynorsk", false, true, false, 30, "kvadratfamnar"},
+        {"nynorsk", false, true, true, 30, "famnar ²"},
+        {"nynorsk", false, true, false, 534, "famnar"},
+        {"nynorsk", false, true, false, 814, "stykke"},  // neuter: "12 stykke"
+        {"nynorsk", true, true, false, 814, "stk"},
+        {"nynorsk", false, true, false, 539, "meter"},
+        {"nynorsk", true, true, false, 116, "kbit"},
+        {"nynorsk", true, true, false, 134, "kbit (SI)"},
+        {"deutsch", false, true, false, 115, "Kibibyte"},
+        {"deutsch", false, true, false, 117, "Byte"},
+        {"deutsch", false, true, false, 540, "Yard"},
+        {"deutsch", false, true, false, 1005, "Sekunden"},
+        {"nederlands", false, true, false, 1007, "juliaanse jaar"},
+        {"nederlands", false, true, false, 1003, "uur"},
+        {"nederlands", false, true, false, 1004, "minuten"},
+        {"nederlands", false, true, true, 3, "kilometer ²"},
+        {"bokmal", false, true, false, 1246, "Petrograd-standarder"},
+        {"espanol", false, true, false, 1222, "runlets (nuevos)"},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(testing::Message() << t.file << " unit " << t.id << " short " << t.shortForm << " plural "
+                                        << t.plural << " power " << t.power);
+        EXPECT_EQ(shownFor(shipped(t.file), t.id, t.shortForm, t.plural, t.power), t.text);
+    }
+}
+
+}  // namespace
+}  // namespace shipped_names_test
