@@ -201,8 +201,9 @@ TEST_F(UnitLists, SortedListsRunByNameAndKeepCatalogueOrderAmongEqualNames) {
         const auto sorted = items(category, o, true);
         const auto bySize = items(category, o, false);
         ASSERT_EQ(sorted.size(), bySize.size());
-        EXPECT_EQ(std::multiset<int32_t>(idsOf(sorted).begin(), idsOf(sorted).end()),
-                  std::multiset<int32_t>(idsOf(bySize).begin(), idsOf(bySize).end()));
+        const std::vector<int32_t> sortedIds = idsOf(sorted), sizeIds = idsOf(bySize);
+        EXPECT_EQ(std::multiset<int32_t>(sortedIds.begin(), sortedIds.end()),
+                  std::multiset<int32_t>(sizeIds.begin(), sizeIds.end()));
         for (std::size_t i = 1; i < sorted.size(); ++i) {
             const int order = plat::collate(sorted[i - 1].text, sorted[i].text);
             EXPECT_LE(order, 0) << sorted[i].text;
