@@ -33,8 +33,8 @@
 #include "gui/dropdown.h"
 #include "gui/look.h"
 #include "gui/mainwindow.h"
-#include "session/session.h"
 #include "report.h"
+#include "session/session.h"
 #include "workdir.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "core/convert.h"
 #include "platform/collation.h"
@@ -75,10 +76,17 @@ std::vector<ListItem> unitItems(const Language& language, int category, const Op
         const std::string& name = unitName(language, i, formBits);
         items.push_back({all[i].id, i, options.showCountries ? withCountries(language, name, all[i]) : name});
     }
-    if (sorted)
-        std::stable_sort(items.begin(), items.end(),
-                         [](const ListItem& a, const ListItem& b) { return plat::collate(a.text, b.text) < 0; });
-    return items;
+    if (!sorted) return items;
+    // The positions are sorted, so that each item moves once, not at every merge.
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&items](std::size_t a, std::size_t b) {
+        return plat::collate(items[a].text, items[b].text) < 0;
+    });
+    std::vector<ListItem> ordered;
+    ordered.reserve(items.size());
+    for (const std::size_t i : order) ordered.push_back(std::move(items[i]));
+    return ordered;
 }
 
 std::optional<UnitId> hintUnit(int category) {

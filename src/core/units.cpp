@@ -11,7 +11,7 @@ namespace {
 
 struct Catalogue {
     std::vector<Unit> units;
-    std::vector<NameForms> names;
+    std::vector<const char*> names;  // each unit's row of names, in UTF-8
 };
 
 // The "|"-separated UTF-8 forms of a row as CP1252 texts.
@@ -28,13 +28,15 @@ NameForms splitNames(std::string_view names) {
 
 Catalogue build() {
     Catalogue c;
+    c.units.reserve(512);
+    c.names.reserve(512);
     for (const auto& part :
          {catalogue::rowsArea(), catalogue::rowsDataToSpeed(), catalogue::rowsLength(), catalogue::rowsMassAndDensity(),
           catalogue::rowsCountingToPressure(), catalogue::rowsVolumeAndNumberSystems()}) {
         for (const catalogue::Row& row : part) {
             c.units.push_back({UnitId{row.id}, static_cast<uint8_t>(row.id / 100), row.factor, row.addend, row.country1,
                                row.country2});
-            c.names.push_back(splitNames(row.names));
+            c.names.push_back(row.names);
         }
     }
     return c;
@@ -56,6 +58,6 @@ std::optional<std::size_t> unitIndex(UnitId id) {
     return std::nullopt;
 }
 
-const NameForms& builtInNames(std::size_t index) { return theCatalogue().names.at(index); }
+NameForms builtInNames(std::size_t index) { return splitNames(theCatalogue().names.at(index)); }
 
 }  // namespace core

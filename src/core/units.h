@@ -53,6 +53,6 @@ std::span<const Unit> units();
 std::optional<std::size_t> unitIndex(UnitId id);
 
 // The names built in, by position in units(): Nynorsk, as the tables write them.
-const NameForms& builtInNames(std::size_t index);
+NameForms builtInNames(std::size_t index);
 
 }  // namespace core

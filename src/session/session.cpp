@@ -109,18 +109,21 @@ void Session::refill(std::optional<UnitId> from, std::optional<UnitId> to) {
 // Gives both lists a selection and shows the result; the overflow message
 // leaves the result as it was.
 void Session::recalculate() {
-    changes_ |= kResult | kSelection;
+    changes_ |= kResult;
+    const std::optional<UnitId> from = state_.from, to = state_.to;
     if (units_.empty()) {
         state_.from = state_.to = std::nullopt;
-        result_ = language_.errorText();
-        save();
-        return;
-    }
-    if (units_.size() == 1) {
+    } else if (units_.size() == 1) {
         state_.from = state_.to = units_[0].id;
     } else if (!state_.from || !state_.to) {
         state_.from = units_[0].id;
         state_.to = units_[1].id;
+    }
+    if (state_.from != from || state_.to != to) changes_ |= kSelection;
+    if (units_.empty()) {
+        result_ = language_.errorText();
+        save();
+        return;
     }
     try {
         core::Result r = core::computeResult(state_, language_);
@@ -156,6 +159,7 @@ Changes Session::pickCategory(int index) {
 Changes Session::pickUnit(Side side, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= units_.size()) return 0;
     (side == Side::From ? state_.from : state_.to) = units_[static_cast<std::size_t>(row)].id;
+    changes_ |= kSelection;
     recalculate();
     return done();
 }

@@ -34,7 +34,7 @@ inline std::size_t indexOf(int32_t id) {
 }
 
 inline const core::Unit& unitOf(int32_t id) { return core::units()[indexOf(id)]; }
-inline const core::NameForms& namesOf(int32_t id) { return core::builtInNames(indexOf(id)); }
+inline core::NameForms namesOf(int32_t id) { return core::builtInNames(indexOf(id)); }
 
 inline long double convertIds(long double v, int32_t from, int32_t to) {
     return core::convert(v, unitOf(from), unitOf(to));

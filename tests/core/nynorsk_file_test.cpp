@@ -209,7 +209,7 @@ TEST_F(NynorskFile, EveryUnitLineCarriesTheBuiltInFormsOrTheirMends) {
         ASSERT_EQ(it->second.size(), 8u);
         for (int form = 1; form <= 8; ++form) {
             const std::string& file = it->second[static_cast<size_t>(form - 1)];
-            const std::string& builtIn = core::builtInNames(i)[static_cast<size_t>(form - 1)];
+            const std::string builtIn = core::builtInNames(i)[static_cast<size_t>(form - 1)];
             const bool plural = form == 3 || form == 4 || form == 7 || form == 8;
             if (const auto r = mended.find({id, form}); r != mended.end())
                 EXPECT_EQ(file, r->second) << "id " << id << " form " << form;
