@@ -33,14 +33,6 @@ protected:
         writes.take();
     }
 
-    void clickUnit(const char* listName, const char* unit) const {
-        auto* list = widget<QListView>(listName);
-        const QModelIndexList found = rowsWithText(list, QString::fromUtf8(unit));
-        ASSERT_FALSE(found.isEmpty()) << unit;
-        list->scrollTo(found.front());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.front()).center());
-    }
-
     app_test::WriteCounter writes{core::kSettingsFile};
 };
 

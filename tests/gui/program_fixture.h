@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QListView>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,16 @@ protected:
         auto* w = window->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+
+    // Clicks the item with the text, as a user would.
+    void clickUnit(const char* listName, const char* unit) const {
+        auto* list = widget<QListView>(listName);
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                           QString::fromUtf8(unit), -1, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << unit;
+        list->scrollTo(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.front()).center());
     }
 
     // The about box while it is open, modal over the window.

@@ -19,15 +19,6 @@ namespace {
 
 class ProgramTest : public ProgramViewTest {
 protected:
-    // Clicks the item with the text, as a user would.
-    void clickUnit(const char* listName, const char* unit) const {
-        auto* list = widget<QListView>(listName);
-        const QModelIndexList found = rowsWithText(list, QString::fromUtf8(unit));
-        ASSERT_FALSE(found.isEmpty()) << unit;
-        list->scrollTo(found.front());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.front()).center());
-    }
-
     // Types a new value over the old one.
     void typeValue(const char* value) const {
         auto* edit = widget<QLineEdit>("EdtVerdi");

@@ -16,54 +16,11 @@
 #include "core/settings.h"
 #include "platform/scratch_dir.h"
 #include "session/session.h"
+#include "session_fixture.h"
 
 namespace {
 
-std::string crlfLines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) text.append(line).append("\r\n");
-    return text;
-}
-
-class SessionStart : public ::testing::Test {
-protected:
-    SessionStart() {
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
-        ::unsetenv("LANG");
-    }
-    static void copyLanguage(const char* name) {
-        std::filesystem::copy_file(std::filesystem::path(VZ_SOURCE_DIR) / "languages" / name, name);
-    }
-    void withLanguages() {
-        copyLanguage("vidizozad_english.lng");
-        copyLanguage("vidizozad_nynorsk.lng");
-    }
-    static void saved(std::initializer_list<std::string_view> lines) {
-        testutil::writeBytes(core::kSettingsFile, crlfLines(lines));
-    }
-    static std::string written() { return testutil::readBytes(core::kSettingsFile); }
-    session::Session& start() {
-        writes.take();
-        notices.clear();
-        errors.clear();
-        current = std::make_unique<session::Session>(
-            true, session::Notices{[this](const std::string& e) { errors.push_back(e); },
-                                   [this](const std::string& n) { notices.push_back(n); }});
-        return *current;
-    }
-    int32_t selected(session::Side side) const {
-        const int row = current->row(side);
-        if (row < 0 || row >= static_cast<int>(current->unitItems().size())) return -1;
-        return current->unitItems()[static_cast<std::size_t>(row)].id.value;
-    }
-
-    testutil::ScratchDir folder;
-    app_test::WriteCounter writes{core::kSettingsFile};
-    std::vector<std::string> notices;
-    std::vector<std::string> errors;
-    std::unique_ptr<session::Session> current;
-};
+using SessionStart = session_test::SessionTest;
 
 // A start that can load no language says so, naming the folder; a language
 // file that cannot be read counts as none.
@@ -88,8 +45,8 @@ TEST_F(SessionStart, FirstStartSelectsTheFirstTwoAreaUnitsAndCreatesTheSettingsF
     EXPECT_EQ(s.row(session::Side::From), 0);
     EXPECT_EQ(s.row(session::Side::To), 1);
     EXPECT_NE(s.result(), s.language().errorText());
-    EXPECT_EQ(written(), crlfLines({"1", "0", std::to_string(selected(session::Side::From)),
-                                    std::to_string(selected(session::Side::To)), "English", "FALSE"}));
+    EXPECT_EQ(written(), session_test::lines({"1", "0", std::to_string(selected(session::Side::From)),
+                                              std::to_string(selected(session::Side::To)), "English", "FALSE"}));
     EXPECT_TRUE(notices.empty());
 }
 
@@ -102,7 +59,7 @@ TEST_F(SessionStart, SavedStateComesBackAndIsWrittenOnce) {
     EXPECT_EQ(selected(session::Side::From), 522);
     EXPECT_EQ(selected(session::Side::To), 520);
     EXPECT_EQ(s.result(), "1.553427980593");
-    EXPECT_EQ(written(), crlfLines({"2.5", "5", "522", "520", "English", "FALSE"}));
+    EXPECT_EQ(written(), session_test::lines({"2.5", "5", "522", "520", "English", "FALSE"}));
 }
 
 TEST_F(SessionStart, SavedOrderingBySizeIsRestored) {
@@ -115,7 +72,7 @@ TEST_F(SessionStart, SavedOrderingBySizeIsRestored) {
     EXPECT_EQ(selected(session::Side::From), 522);
     EXPECT_EQ(selected(session::Side::To), 520);
     EXPECT_EQ(s.unitItems().at(0).text, "parsec") << "catalogue order, largest first";
-    EXPECT_EQ(written(), crlfLines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"}));
+    EXPECT_EQ(written(), session_test::lines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"}));
 }
 
 TEST_F(SessionStart, EmptySavedValueShowsTheErrorTextAndWritesNothing) {
@@ -136,12 +93,13 @@ TEST_F(SessionStart, StartWritesOnlyWhenTheValueConvertsOrTheListsAreEmpty) {
         bool writes;
         std::string after;
     } cases[] = {
-        {"a value that does not parse, ordering by size", crlfLines({"abc", "5", "522", "520", "Nynorsk", "TRUE"}),
-         false, crlfLines({"abc", "5", "522", "520", "Nynorsk", "TRUE"})},
-        {"a category outside 0..13", crlfLines({"7", "20", "1", "2", "Nynorsk", "FALSE"}), true,
-         crlfLines({"7", "-1", "-1", "0", "Nynorsk", "FALSE"})},
-        {"a category outside 0..13 and an empty value", crlfLines({"", "20", "1", "2", "Nynorsk", "TRUE"}), true,
-         crlfLines({"", "-1", "-1", "0", "Nynorsk", "TRUE"})},
+        {"a value that does not parse, ordering by size",
+         session_test::lines({"abc", "5", "522", "520", "Nynorsk", "TRUE"}), false,
+         session_test::lines({"abc", "5", "522", "520", "Nynorsk", "TRUE"})},
+        {"a category outside 0..13", session_test::lines({"7", "20", "1", "2", "Nynorsk", "FALSE"}), true,
+         session_test::lines({"7", "-1", "-1", "0", "Nynorsk", "FALSE"})},
+        {"a category outside 0..13 and an empty value", session_test::lines({"", "20", "1", "2", "Nynorsk", "TRUE"}),
+         true, session_test::lines({"", "-1", "-1", "0", "Nynorsk", "TRUE"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +135,7 @@ TEST_F(SessionStart, WithoutLanguageFilesNothingIsShownAndNothingWritten) {
 // The saved state survives a run without a language and comes back once a
 // language is there again.
 TEST_F(SessionStart, SavedStateOutlivesARunWithoutALanguage) {
-    const std::string state = crlfLines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"});
+    const std::string state = session_test::lines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"});
     testutil::writeBytes(core::kSettingsFile, state);
     testutil::writeBytes("vidizozad_broken.lng", "[Language]\r\nno name line\r\n");
     session::Session& without = start();
@@ -204,7 +162,7 @@ TEST_F(SessionStart, CategoryChangeSelectsTheFirstTwoUnitsAndWrites) {
     EXPECT_EQ(selected(session::Side::From), 1201);
     EXPECT_EQ(selected(session::Side::To), 1202);
     EXPECT_EQ(writes.take(), 1);
-    EXPECT_EQ(written(), crlfLines({"1", "12", "1201", "1202", "Nynorsk", "TRUE"}));
+    EXPECT_EQ(written(), session_test::lines({"1", "12", "1201", "1202", "Nynorsk", "TRUE"}));
 }
 
 TEST_F(SessionStart, OrderingSwitchesTheListsAndKeepsTheSelectedUnits) {
