@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/scratch_dir.h"
 #include "script_case.h"
+#include "script_program.h"
 
 namespace scripttest {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCaseDir = fs::path(VZ_SOURCE_DIR) / "tests" / "script" / "cases";
-const fs::path kProgram = fs::path(VZ_BINARY_DIR) / "src" / "script" / "vidizozad-script";
 
 std::vector<std::string> caseNames() {
     std::vector<std::string> names;
@@ -118,7 +118,7 @@ int feedInPieces(const RunDir& dir, const std::string& command, const CaseInput&
 int runProgram(const RunDir& dir, const CaseInput& run) {
     std::string command = "cd " + shellQuoted(dir.work().string()) + " && env -u LC_ALL -u LC_MESSAGES -u LANG";
     for (const auto& setting : run.env) command += " " + shellQuoted(setting);
-    command += " " + shellQuoted(kProgram.string());
+    command += " " + shellQuoted(scripttest::kScriptProgram.string());
     for (const std::string& arg : run.args) command += " " + shellQuoted(arg);
     command += " >>" + shellQuoted(dir.file("stdout").string()) + " 2>>" + shellQuoted(dir.file("stderr").string());
     const int status = run.midways.empty()
@@ -169,7 +169,7 @@ TEST_P(ScriptCase, GivesTheExpectedOutputAndFiles) {
     const fs::path vzs = kCaseDir / (GetParam() + ".vzs");
     const fs::path out = kCaseDir / (GetParam() + ".out");
     ASSERT_TRUE(fs::exists(out)) << "no expected output " << out;
-    ASSERT_TRUE(fs::exists(kProgram)) << "not built: " << kProgram;
+    ASSERT_TRUE(fs::exists(scripttest::kScriptProgram)) << "not built: " << scripttest::kScriptProgram;
     const CaseInput input = readCaseInput(vzs);
     const CaseExpectation expected = readCaseExpectation(out);
 

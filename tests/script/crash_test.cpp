@@ -18,12 +18,12 @@
 #include <thread>
 
 #include "platform/scratch_dir.h"
+#include "script_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgram = fs::path(VZ_BINARY_DIR) / "src" / "script" / "vidizozad-script";
 constexpr int kKills = 200;
 // Each round of typing writes the values 1, 12, ..., 123456789.
 constexpr char kDigits[] = "123456789";
@@ -41,7 +41,8 @@ public:
             ::dup2(in[0], STDIN_FILENO);
             ::dup2(out[1], STDOUT_FILENO);
             for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
-            ::execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+            ::execl(scripttest::kScriptProgram.c_str(), scripttest::kScriptProgram.c_str(),
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(in[0]);
@@ -121,7 +122,7 @@ std::string typing(int rounds) {
 }
 
 TEST(KillDuringTyping, SettingsFileIsAlwaysACompleteStateAndTemporaryFilesGo) {
-    ASSERT_TRUE(fs::exists(kProgram)) << "not built: " << kProgram;
+    ASSERT_TRUE(fs::exists(scripttest::kScriptProgram)) << "not built: " << scripttest::kScriptProgram;
     ::signal(SIGPIPE, SIG_IGN);
     testutil::ScratchDir dir;
     fs::copy_file(fs::path(VZ_SOURCE_DIR) / "languages" / "vidizozad_english.lng", "vidizozad_english.lng");

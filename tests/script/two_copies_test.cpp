@@ -11,15 +11,14 @@
 #include <thread>
 
 #include "platform/scratch_dir.h"
+#include "script_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgram = fs::path(VZ_BINARY_DIR) / "src" / "script" / "vidizozad-script";
-
 std::string Command(const std::string& output) {
-    return "env -u LC_ALL -u LC_MESSAGES -u LANG '" + kProgram.string() + "' >'" + output + "' 2>&1";
+    return "env -u LC_ALL -u LC_MESSAGES -u LANG '" + scripttest::kScriptProgram.string() + "' >'" + output + "' 2>&1";
 }
 
 // Waits until the settings file holds the text, for up to ten seconds.
@@ -35,7 +34,7 @@ bool WaitForSettings(const std::string& text) {
 
 TEST(TwoCopies, TheSecondCopysSaveDoesNotMoveTheFirstCopysUnits) {
     testutil::ScratchDir dir;
-    ASSERT_TRUE(fs::exists(kProgram)) << "not built: " << kProgram;
+    ASSERT_TRUE(fs::exists(scripttest::kScriptProgram)) << "not built: " << scripttest::kScriptProgram;
     for (const char* name : {"vidizozad_english.lng", "vidizozad_nynorsk.lng"})
         fs::copy_file(fs::path(VZ_SOURCE_DIR) / "languages" / name, name);
     FILE* first = ::popen(Command("first.out").c_str(), "w");
