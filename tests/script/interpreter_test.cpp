@@ -97,8 +97,11 @@ TEST_F(InterpreterTest, TypeReplacesTheWholeValueText) {
         run(std::string(c.script) + "\n");
         EXPECT_EQ(s.state().value, c.text) << c.script;
     }
+    // The whole text is one change: one conversion, saved once.
+    writes.take();
     run("type EdtVerdi 2\n");
     EXPECT_EQ(s.result(), "1.242742384475");
+    EXPECT_EQ(writes.take(), 1);
     EXPECT_FALSE(interpreter->failed());
     EXPECT_THAT(out.str(), IsEmpty());
 }
@@ -179,6 +182,11 @@ TEST_F(InterpreterTest, PickChoosesAnItemOfEachListAndDropDown) {
     run("pick LstBoxTilEining 1\npick LstBoxFraEining 3\n");
     EXPECT_EQ(s.row(Side::To), 1);
     EXPECT_EQ(s.row(Side::From), 3);
+    // Choosing the category shown again refills the lists: the first two units are selected.
+    run("pick ComBoxKateg 2\n");
+    EXPECT_EQ(s.categoryIndex(), 2);
+    EXPECT_EQ(s.row(Side::From), 0);
+    EXPECT_EQ(s.row(Side::To), 1);
     run("pick ComBoxDesi 3\n");
     EXPECT_EQ(s.state().options.decimals, "2");
     const auto& languages = s.languageItems();
