@@ -223,9 +223,9 @@ void Interpreter::resize(const Command& cmd) {
 
 void Interpreter::show(const Command& cmd) {
     auto args = words(cmd.rest);
-    const auto asked = std::find(args.begin(), args.end(), "--geometry");
-    const bool geometry = asked != args.end();
-    if (geometry) args.erase(asked);
+    const auto kept = std::remove(args.begin(), args.end(), "--geometry");
+    const bool geometry = kept != args.end();
+    args.erase(kept, args.end());
     if (args.empty()) return print(formLines(core::mainForm(), geometry));
     if (args.size() != 1) return fail(cmd, "usage: show [NAME] [--geometry]");
     const std::string_view name = args[0];
