@@ -13,12 +13,15 @@ namespace app {
 std::filesystem::path temporaryBase();
 
 // Removes the private folders in base that the effective user's processes
-// which no longer run left behind: folders of this user only, found by the
-// process id in their names.
+// which no longer run left behind. A folder counts as one only when its name
+// has the form mkdtemp gives, it belongs to this user, its marker names the
+// process of its name, that process no longer runs (or its id now belongs to
+// a later process), and it holds nothing but what the program puts there;
+// any other folder is left as it is, and no link in one is followed.
 void removeAbandonedFolders(const std::filesystem::path& base);
 
-// Makes a new private folder in base; on failure returns an empty path and
-// sets why.
+// Makes a new private folder in base, marked as this process's; on failure
+// returns an empty path and sets why.
 std::filesystem::path makePrivateFolder(const std::filesystem::path& base, std::string& why);
 
 // Removes the folder and everything in it, and forgets it for the exit.

@@ -59,6 +59,19 @@ std::optional<Refusal> checkFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
+// The folder the per-user folder stands in: one that others may write to
+// could have had the per-user folder planted as a link elsewhere. A folder
+// with the sticky bit lets others remove only their own entries.
+std::optional<Refusal> checkParent(const fs::path& parent) {
+    struct stat st {};
+    if (::lstat(parent.c_str(), &st) != 0) return Refusal{errnoText(errno)};
+    if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) return Refusal{errnoText(ENOTDIR)};
+    if (::stat(parent.c_str(), &st) != 0) return Refusal{errnoText(errno)};
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0)
+        return Refusal{"others can write to " + parent.string()};
+    return std::nullopt;
+}
+
 // Replaces the entry by a link to the target.
 void relink(const fs::path& link, const fs::path& target) {
     std::error_code ec;
@@ -71,6 +84,7 @@ void relink(const fs::path& link, const fs::path& target) {
 std::optional<Refusal> enterUserFolder(const fs::path& folder, const fs::path& installed) {
     for (const fs::path& made : {folder.parent_path(), folder})
         if (auto refusal = makeFolder(made)) return refusal;
+    if (auto refusal = checkParent(folder.parent_path())) return refusal;
     if (auto refusal = checkFolder(folder)) return refusal;
     repairLinks(folder, installed);
     linkLanguages(folder, installed);

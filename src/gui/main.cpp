@@ -4,6 +4,7 @@
 
 #include "app/infooptions.h"
 #include "app/workfolder.h"
+#include "platform/process.h"
 #include "gui/fontpreload.h"
 #include "gui/notices.h"
 #include "gui/windowedprogram.h"
@@ -21,6 +22,7 @@ constexpr char Usage[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    plat::secureStart();
     // Answered before Qt starts, so that they need no display.
     if (const auto status = app::answerInfoOption(argc, argv, Usage, std::cout)) return *status;
     gui::FontPreload fonts;

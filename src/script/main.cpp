@@ -3,14 +3,17 @@
 // --check-language FILE..., the check of language files for translators; or,
 // with --convert or --list, a single conversion or the units listed.
 
+#include <cerrno>
 #include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/infooptions.h"
 #include "app/workfolder.h"
+#include "platform/process.h"
 #include "script/commandline.h"
 #include "script/languagecheck.h"
 #include "script/run.h"
@@ -34,9 +37,22 @@ constexpr char Usage[] =
     "  --help                    show this help and exit\n"
     "  --version                 show the name and version and exit\n";
 
+// Output that cannot be written (a closed standard output, a full device)
+// is an error, said on standard error as the standard tools say it.
+int withOutputChecked(int status) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return status;
+    const int error = errno;
+    std::cerr << "vidizozad-script: cannot write to standard output"
+              << (error != 0 ? ": " + std::generic_category().message(error) : std::string()) << '\n';
+    return status == 0 ? 1 : status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    plat::secureStart();
     std::ios::sync_with_stdio(false);
     const std::string checkUsage = "vidizozad-script --check-language FILE...";
     if (const auto status = app::answerInfoOption(argc, argv, Usage, std::cout)) return *status;
@@ -46,16 +62,17 @@ int main(int argc, char* argv[]) {
             std::cerr << "usage: " << checkUsage << '\n';
             return 2;
         }
-        return script::checkLanguageFiles(std::vector<std::string>(argv + 2, argv + argc), std::cout);
+        return withOutputChecked(
+            script::checkLanguageFiles(std::vector<std::string>(argv + 2, argv + argc), std::cout));
     }
     // Before the private folder is made, so that no signal can leave it behind.
     const script::StopSignals stop;
     const std::span<char* const> args(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
-    if (script::isRequest(args)) return script::runCommandLine(args, std::cout, std::cerr);
+    if (script::isRequest(args)) return withOutputChecked(script::runCommandLine(args, std::cout, std::cerr));
     auto folder = app::enterFromArguments(argc, argv, "vidizozad-script", checkUsage);
     if (!folder) return 2;
     if (!folder->warning().empty()) std::cerr << "vidizozad-script: " << folder->warning() << '\n';
-    const int status = script::runScript(std::cin, std::cout, std::cerr, folder->writable());
+    const int status = withOutputChecked(script::runScript(std::cin, std::cout, std::cerr, folder->writable()));
     folder.reset();
     stop.endBySignal();
     return status;

@@ -35,15 +35,14 @@ void SettingsWriter::write(const std::vector<std::string>& lines) {
     if (!mayWrite_) return;
     const std::optional<int> error = writeFile(lines);
     if (error == 0) return;  // a file marked read-only is left so on purpose
-    if (error && saving_ == Saving::Unknown) {
-        saving_ = Saving::Failed;
-        if (notice_)
-            notice_("Vidizozad cannot save its settings in " + folder() + " (" +
-                    std::generic_category().message(*error) + "); it tries again at each change.");
-    } else if (!error && saving_ == Saving::Failed) {
-        saving_ = Saving::SavedAgain;
-        if (notice_) notice_("Vidizozad can save its settings again.");
-    }
+    if (error.has_value() == failing_) return;
+    failing_ = error.has_value();
+    if (!notice_) return;
+    if (error)
+        notice_("Vidizozad cannot save its settings in " + folder() + " (" + std::generic_category().message(*error) +
+                "); it tries again at each change.");
+    else
+        notice_("Vidizozad can save its settings again.");
 }
 
 }  // namespace session

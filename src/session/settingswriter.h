@@ -1,8 +1,8 @@
 #pragma once
-// Writes the settings file and tells when it cannot: at the first failed
-// write of a run, with why, and at the first write that succeeds after it;
-// nothing more after that. A settings file marked read-only is left so on
-// purpose and is no failure.
+// Writes the settings file and tells each change between saving and failing:
+// the first failed write after a successful one (or at the start), with why,
+// and the first write that succeeds after a failure. A settings file marked
+// read-only is left so on purpose and is no failure.
 
 #include <functional>
 #include <string>
@@ -21,10 +21,9 @@ public:
     void write(const std::vector<std::string>& lines);
 
 private:
-    enum class Saving { Unknown, Failed, SavedAgain };
     bool mayWrite_;
     std::function<void(const std::string&)> notice_;
-    Saving saving_ = Saving::Unknown;
+    bool failing_ = false;
 };
 
 }  // namespace session

@@ -262,6 +262,32 @@ TEST_F(WorkFolderTest, AFolderOthersCouldChangeIsNotUsed) {
     }
 }
 
+// A configuration folder that others may write to could hold a per-user
+// folder planted as a link to any folder of the user's: it is not used, as
+// OpenSSH does not use ~/.ssh then; with the sticky bit others can remove
+// only their own entries, and it is used.
+TEST_F(WorkFolderTest, AConfigurationFolderOthersCouldChangeIsNotUsed) {
+    MakeHome();
+    const fs::path config = places.userFolder.parent_path();
+    const fs::path documents = scratch.path() / "documents";
+    fs::create_directory(config);
+    fs::create_directory(documents);
+    ASSERT_EQ(::chmod(documents.c_str(), 0700), 0);
+    fs::create_symlink(documents, places.userFolder);
+    for (const mode_t mode : {0777, 0770}) {
+        ASSERT_EQ(::chmod(config.c_str(), mode), 0);
+        const auto folder = Enter();
+        ASSERT_TRUE(folder);
+        EXPECT_EQ(folder->warning(), notKept(places.userFolder, "others can write to " + config.string())) << mode;
+        EXPECT_TRUE(fs::is_empty(documents)) << mode;
+    }
+    ASSERT_EQ(::chmod(config.c_str(), 01777), 0);
+    const auto folder = Enter();
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->warning(), "");
+    EXPECT_EQ(Cwd(), documents);
+}
+
 // Root with another user's HOME makes nothing in it, neither the
 // configuration folder nor the program's folder inside one that exists.
 TEST_F(WorkFolderTest, NothingIsMadeInAnotherUsersFolder) {

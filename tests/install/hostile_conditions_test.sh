@@ -129,17 +129,33 @@ tmp_empty "read-only home"
 home=$work/h1
 long=$(printf '1%.0s' $(seq 1500))
 printf 'type EdtVerdi %s\ntype EdtVerdi 4%s\ntype EdtVerdi 3\ntype EdtVerdi 2\n' "$long" "$long" |
-    (trap '' XFSZ && ulimit -f 1 && run "$home" "$script")
+    (ulimit -f 1 && run "$home" "$script")
 [ "$(wc -l <"$work/err")" -eq 2 ] &&
     grep -qx "vidizozad-script: Vidizozad cannot save its settings in $home/.config/vidizozad (File too large); it tries again at each change." "$work/err" &&
     [ "$(tail -1 "$work/err")" = "vidizozad-script: Vidizozad can save its settings again." ] ||
     fail "full disk: $(cat "$work/err")"
 [ "$(head -1 "$home/.config/vidizozad/vidizozad.brg")" = $'2\r' ] || fail "not saved after the disk had room"
+[ -z "$(find "$home/.config/vidizozad" -name '*.tmp')" ] || fail "full disk: a temporary file was left"
+
+# 7b. Output that cannot be written is an error, with standard output closed
+# or on a full device.
+for out in '>&-' '>/dev/full'; do
+    status=0
+    eval "env -u XDG_CONFIG_HOME HOME=\"\$home\" \"\$script\" --convert 1 km m $out 2>\"\$work/err\"" || status=$?
+    [ "$status" -eq 1 ] && grep -q '^vidizozad-script: cannot write to standard output' "$work/err" ||
+        fail "output $out: status $status, $(cat "$work/err")"
+done
 
 # 8. The private folder goes when the program is ended by a signal, and a
 # start removes those that ended processes left.
 : >"$work/nohome"
-mkdir "$work/tmp/vidizozad-4194304-abcdef" "$work/tmp/vidizozad-1-abcdef"
+# The folders as the program marks them (process id, start time, boot id),
+# and a user's own folder of the same look.
+boot=$(cat /proc/sys/kernel/random/boot_id)
+mkdir "$work/tmp/vidizozad-4194304-abcdef" "$work/tmp/vidizozad-1-abcdef" "$work/tmp/vidizozad-2024-backup"
+printf '4194304 7 %s\n' "$boot" >"$work/tmp/vidizozad-4194304-abcdef/.vidizozad-private"
+printf '1 %s %s\n' "$(sed 's/.*) //' /proc/1/stat | cut -d' ' -f20)" "$boot" >"$work/tmp/vidizozad-1-abcdef/.vidizozad-private"
+echo mine >"$work/tmp/vidizozad-2024-backup/notes.txt"
 # Starts PROGRAM with an unusable HOME and waits for its private folder; pid is its process.
 start() {
     rm -f "$work/fifo"
@@ -173,7 +189,8 @@ end_by TERM "$script"
 end_by HUP "$script"
 [ ! -e "$work/tmp/vidizozad-4194304-abcdef" ] || fail "an ended process's private folder stayed"
 [ -d "$work/tmp/vidizozad-1-abcdef" ] || fail "a running process's private folder was removed"
-rmdir "$work/tmp/vidizozad-1-abcdef"
+[ -f "$work/tmp/vidizozad-2024-backup/notes.txt" ] || fail "a user's own folder was removed"
+rm -r "$work/tmp/vidizozad-1-abcdef" "$work/tmp/vidizozad-2024-backup"
 end_by TERM env QT_QPA_PLATFORM=offscreen "$work/usr/bin/vidizozad"
 end_by HUP env QT_QPA_PLATFORM=offscreen "$work/usr/bin/vidizozad"
 # A lost X connection ends the windowed program by exit().

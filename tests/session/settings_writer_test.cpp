@@ -1,5 +1,5 @@
-// The writes of the settings file and their notices: the first failed write
-// of a run is told with why, then the first success after it, then nothing;
+// The writes of the settings file and their notices: each change between
+// saving and failing is told once, a failure with why;
 // a file marked read-only is no failure; without leave to write nothing is
 // written and nothing removed.
 
@@ -36,8 +36,8 @@ protected:
 };
 
 // A full disk: the old file stays whole; the notice comes once at the first
-// failure and once at the recovery, and a later failure is not told again.
-TEST_F(SettingsWriter, AFailedWriteIsToldOnceAndSoIsTheRecovery) {
+// failure and once at the recovery, and again at each later failure.
+TEST_F(SettingsWriter, EachFailureIsToldOnceAndSoIsEachRecovery) {
     const std::string old = lines({"7", "-1", "-1", "0", "", "FALSE"});
     testutil::writeBytes(core::kSettingsFile, old);
     {
@@ -53,10 +53,17 @@ TEST_F(SettingsWriter, AFailedWriteIsToldOnceAndSoIsTheRecovery) {
     EXPECT_EQ(testutil::readBytes(core::kSettingsFile), lines({"9", "-1", "-1", "0", "", "FALSE"}));
     ASSERT_EQ(notices.size(), 2U);
     EXPECT_EQ(notices[1], "Vidizozad can save its settings again.");
-    testutil::FileSizeLimit full(16);
-    writer.write({"10", "-1", "-1", "0", "", "FALSE"});
-    EXPECT_EQ(notices.size(), 2U);
+    {
+        testutil::FileSizeLimit full(16);
+        writer.write({"10", "-1", "-1", "0", "", "FALSE"});
+        writer.write({"11", "-1", "-1", "0", "", "FALSE"});
+    }
+    ASSERT_EQ(notices.size(), 3U);
+    EXPECT_EQ(notices[2], cannot("File too large"));
     EXPECT_EQ(testutil::entryNames(folder.path()), std::set<std::string>{core::kSettingsFile});
+    writer.write(kState);
+    ASSERT_EQ(notices.size(), 4U);
+    EXPECT_EQ(notices[3], "Vidizozad can save its settings again.");
 }
 
 // A state too large to keep gives no lines: a failure like any other.
