@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/languagecheck_parts.h"
+#include "platform/cp1252.h"
 
 namespace core {
 namespace check {
@@ -27,8 +28,12 @@ void checkLanguageSection(CheckedFile& file) {
     if (!file.section("[Language]", first)) return;
     if (file.lines[first].find('=') == std::string::npos) file.fault(first, "[Language] lacks its Name= line");
     const std::size_t locale = first + 1;
-    if (locale < file.lines.size() && file.lines[locale].starts_with("Locale") &&
-        file.lines[locale].find('=') == std::string_view("Locale").size() && !localeCodes(file.lines[locale]))
+    if (locale >= file.lines.size()) return;
+    const std::string& line = file.lines[locale];
+    const std::string key = line.substr(0, line.find('='));
+    if (key.size() == 6 && key != "Locale" && plat::foldCase(key) == "locale")
+        file.fault(locale, "write the key as Locale=, with a capital L; the program reads no other");
+    if (key == "Locale" && key.size() < line.size() && !localeCodes(line))
         file.fault(locale, "Locale= takes language codes of two or three lower-case letters, such as de or nb,no");
 }
 

@@ -69,7 +69,7 @@ bool wholeLine(std::string_view text) {
 
 void applyLine(std::string_view text, Options& options) {
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos) return;
+    if (equals == std::string_view::npos || !wholeLine(text)) return;
     const std::string_view key = text.substr(0, equals);
     const std::string_view value = text.substr(equals + 1);
     const bool isBool = value == "TRUE" || value == "FALSE";
@@ -80,6 +80,20 @@ void applyLine(std::string_view text, Options& options) {
     for (std::size_t i = 0; i < kCountryKeys.size(); ++i)
         if (key == kCountryKeys[i] && isBool && options.country(static_cast<int>(i)) != (value == "TRUE"))
             options.toggleCountry(static_cast<int>(i));
+}
+
+// The lines after the sixth as they stand, each without its LF or CR LF: a
+// CR inside a line stays in it, which makes the line malformed.
+std::vector<std::string> optionLinesOf(std::string_view rest) {
+    std::vector<std::string> lines;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ SavedSettings readSettings() {
     s.toId = readInteger(file, plat::saturatingAdd(s.category, 2));
     readText(file, s.language, "English");
     readText(file, s.ordering, "FALSE");
-    for (std::string text; !file.eof(); s.optionLines.push_back(text)) readText(file, text, "");
+    s.optionLines = optionLinesOf(file.contents().substr(file.offset()));
     return s;
 }
 

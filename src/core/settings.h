@@ -42,8 +42,9 @@ SavedSettings readSettings();
 
 // Sets the options that the lines name: the decimals text as it stands, the
 // result form (Standard or Decimal) and the boxes (TRUE or FALSE). A line
-// without "=", with an unknown key or a value its key does not take changes
-// nothing; of two lines with one key, the later wins.
+// without "=", with a control character (a CR inside it), with an unknown key
+// or a value its key does not take changes nothing; of two lines with one
+// key, the later wins.
 void applyOptionLines(const std::vector<std::string>& lines, Options& options);
 
 // The option lines of the options that differ from the first state, in the

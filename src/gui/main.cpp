@@ -4,10 +4,10 @@
 
 #include "app/infooptions.h"
 #include "app/workfolder.h"
-#include "platform/process.h"
 #include "gui/fontpreload.h"
 #include "gui/notices.h"
 #include "gui/windowedprogram.h"
+#include "platform/process.h"
 
 namespace {
 

@@ -56,8 +56,8 @@ int runRequest(const Request& request, std::ostream& out, std::ostream& err) {
     // The language of a start, and over it the one asked for.
     const std::string start = session::startLanguage(saved, core::findLanguages());
     core::loadLanguage(start, language);
-    if (!request.language.empty()) {
-        const std::optional<std::string> asked = namedLanguage(request.language, err);
+    if (request.language) {
+        const std::optional<std::string> asked = namedLanguage(*request.language, err);
         if (!asked) return 2;
         if (*asked != start) core::loadLanguage(*asked, language);
     }

@@ -26,7 +26,7 @@ struct Request {
     std::string decimals = "Auto";
     bool standard = false;
     bool verbose = false;
-    std::string language;  // empty: the saved one
+    std::optional<std::string> language;  // none: the saved one
 };
 
 // The usage lines of both forms, without a final line end.

@@ -58,10 +58,12 @@ Session::Session(bool mayWrite, Notices notices) : notices_(std::move(notices)),
     core::applyOptionLines(saved.optionLines, state_.options);
     languageItems_ = core::findLanguages();
     languageEnabled_ = !languageItems_.empty();
+    if (saved.found) keptLanguage_ = saved.language;
     if (languageEnabled_) {
         state_.language = startLanguage(saved, languageItems_);
         switchLanguage();
     }
+    if (languageInUse_ == keptLanguage_) keptLanguage_.reset();
     refill(saved.found ? std::optional(UnitId{saved.fromId}) : std::nullopt,
            saved.found ? std::optional(UnitId{saved.toId}) : std::nullopt);
     setValue(saved.value);
@@ -137,7 +139,11 @@ void Session::recalculate() {
 // While no language has named the categories the window holds no state worth
 // keeping, and the saved one waits for a run that has a language again.
 void Session::save() {
-    if (!categoryItems_.empty()) writer_.write(core::settingsLines(state_));
+    if (categoryItems_.empty()) return;
+    if (!keptLanguage_) return writer_.write(core::settingsLines(state_));
+    core::State kept = state_;
+    kept.language = *keptLanguage_;
+    writer_.write(core::settingsLines(kept));
 }
 
 Changes Session::setValue(const std::string& text) {
@@ -230,6 +236,7 @@ Changes Session::toggleOrderBySize() {
 Changes Session::pickLanguage(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= languageItems_.size()) return 0;
     state_.language = languageItems_[static_cast<std::size_t>(index)];
+    keptLanguage_.reset();
     switchLanguage();
     return done();
 }

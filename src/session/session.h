@@ -122,6 +122,9 @@ private:
     core::State state_;
     core::Language language_ = core::builtInLanguage();
     std::string languageInUse_;  // the display name of the language loaded last
+    // The saved language whose file could not be loaded at the start: saved
+    // again in its place until the user picks a language.
+    std::optional<std::string> keptLanguage_;
     std::vector<std::string> categoryItems_;
     std::vector<core::ListItem> units_;
     std::string result_;

@@ -199,6 +199,18 @@ TEST(OptionLines, EachLineSetsItsOption) {
     EXPECT_FALSE(o.country(0));
 }
 
+// A CR inside an option line is no line end: the line is malformed, and
+// the lines around it count.
+TEST_F(SettingsFile, ALoneCrMakesAnOptionLineMalformed) {
+    const core::SavedSettings s =
+        read("2.5\r\n5\r\n522\r\n520\r\nEnglish\r\nFALSE\r\nDecimals=3\r5\r\nPlural=TRUE\nShort=TRUE\r\n");
+    EXPECT_EQ(s.optionLines, (std::vector<std::string>{"Decimals=3\r5", "Plural=TRUE", "Short=TRUE"}));
+    core::Options o;
+    core::applyOptionLines(s.optionLines, o);
+    EXPECT_EQ(o.decimals, "Auto");
+    EXPECT_EQ(core::optionLines(o), (std::vector<std::string>{"Short=TRUE", "Plural=TRUE"}));
+}
+
 TEST(OptionLines, ALineThatIsMalformedOrUnknownChangesNothing) {
     core::Options o;
     core::applyOptionLines({"Power", "Power=false", "Power =FALSE", "Powr=FALSE", "=TRUE", "ResultForm=standard",

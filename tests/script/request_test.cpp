@@ -39,7 +39,10 @@ TEST(RequestTest, DefaultsOfAConversionAndTheListing) {
     ASSERT_TRUE(convert) << error;
     EXPECT_EQ(convert->decimals, "Auto");
     EXPECT_FALSE(convert->standard || convert->verbose || convert->where.folder);
-    EXPECT_TRUE(convert->language.empty());
+    EXPECT_FALSE(convert->language);
+    const auto empty = parse({"--list", "--language", ""}, error);
+    ASSERT_TRUE(empty) << error;
+    EXPECT_EQ(empty->language, "") << "an empty name is given, and names no language";
     const auto all = parse({"--list", "--language", "English"}, error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->mode, script::Request::Mode::List);

@@ -62,6 +62,20 @@ TEST_F(SessionStart, SavedStateComesBackAndIsWrittenOnce) {
     EXPECT_EQ(written(), session_test::lines({"2.5", "5", "522", "520", "English", "FALSE"}));
 }
 
+// A saved language whose file cannot be read is saved again in its place,
+// until the user picks a language.
+TEST_F(SessionStart, ASavedLanguageWithoutItsFileIsKeptUntilAnotherIsPicked) {
+    copyLanguage("vidizozad_english.lng");
+    saved({"2.5", "5", "522", "520", "Deutsch", "FALSE"});
+    session::Session& s = start();
+    EXPECT_EQ(s.state().language, "English");
+    EXPECT_EQ(written(), session_test::lines({"2.5", "5", "522", "520", "Deutsch", "FALSE"}));
+    s.setValue("3");
+    EXPECT_EQ(written(), session_test::lines({"3", "5", "522", "520", "Deutsch", "FALSE"}));
+    s.pickLanguage(0);
+    EXPECT_EQ(written(), session_test::lines({"3", "5", "522", "520", "English", "FALSE"}));
+}
+
 TEST_F(SessionStart, SavedOrderingBySizeIsRestored) {
     withLanguages();
     saved({"2.5", "5", "522", "520", "Nynorsk", "TRUE"});
