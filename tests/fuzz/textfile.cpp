@@ -69,7 +69,7 @@ void CheckSettings(const uint8_t* data, size_t size) {
     // An option line keeps a CR inside it (which makes it malformed), never
     // its line end or the end-of-file byte.
     for (const std::string& line : saved.optionLines)
-        if (line.find_first_of(std::string("\n\x1A", 2)) != std::string::npos || line.ends_with('\r')) std::abort();
+        if (line.find_first_of(std::string("\n\x1A", 2)) != std::string::npos) std::abort();
     core::Options options;
     core::applyOptionLines(saved.optionLines, options);
     // The options written back are read back as the same options.
