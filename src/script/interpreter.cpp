@@ -65,9 +65,9 @@ session::Side sideOf(const core::ControlSpec& c) {
 Interpreter::Interpreter(session::Session& session, std::ostream& out)
     : session_(session), out_(out), mainSize_(core::mainMinimum()) {}
 
-void Interpreter::run(std::istream& in) {
+void Interpreter::run(std::istream& in, const std::function<bool()>& stopped) {
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; !(stopped && stopped()) && std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         execute(line, number);
         // What a command printed is out before the next is read, for a

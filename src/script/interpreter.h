@@ -22,6 +22,7 @@
 // and the about box's own button are accepted. A command that cannot be
 // carried out prints an error line and the script goes on.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -37,7 +38,9 @@ class Interpreter {
 public:
     Interpreter(session::Session& session, std::ostream& out);
 
-    void run(std::istream& in);
+    // Carries out the lines of the input until its end, or until stopped
+    // says so before a line.
+    void run(std::istream& in, const std::function<bool()>& stopped = {});
     // Carries out one line of a script; lineNumber is used in error lines.
     void execute(std::string_view line, int lineNumber);
     // True once any command has failed.

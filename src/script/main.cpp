@@ -68,12 +68,17 @@ int main(int argc, char* argv[]) {
     // Before the private folder is made, so that no signal can leave it behind.
     const script::StopSignals stop;
     const std::span<char* const> args(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
-    if (script::isRequest(args)) return withOutputChecked(script::runCommandLine(args, std::cout, std::cerr));
+    if (script::isRequest(args)) {
+        const int status = script::runCommandLine(args, std::cout, std::cerr);
+        stop.endBySignal();
+        return withOutputChecked(status);
+    }
     auto folder = app::enterFromArguments(argc, argv, "vidizozad-script", checkUsage);
     if (!folder) return 2;
     if (!folder->warning().empty()) std::cerr << "vidizozad-script: " << folder->warning() << '\n';
-    const int status = withOutputChecked(script::runScript(std::cin, std::cout, std::cerr, folder->writable()));
+    const int status =
+        script::runScript(std::cin, std::cout, std::cerr, folder->writable(), [&stop] { return stop.received() != 0; });
     folder.reset();
     stop.endBySignal();
-    return status;
+    return withOutputChecked(status);
 }

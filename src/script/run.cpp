@@ -9,7 +9,8 @@
 
 namespace script {
 
-int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool mayWrite) {
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool mayWrite,
+              const std::function<bool()>& stopped) {
     session::Notices notices{
         [&out](const std::string& text) { out << messageLine(core::kProgramTitle, text, true) << '\n'; },
         [&err](const std::string& line) { err << "vidizozad-script: " << line << '\n'; }};
@@ -17,7 +18,7 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool mayWr
     if (const std::string warning = session.languageWarning(); !warning.empty())
         err << "vidizozad-script: " << warning << '\n';
     Interpreter interpreter(session, out);
-    interpreter.run(in);
+    interpreter.run(in, stopped);
     out.flush();
     return interpreter.failed() ? 1 : 0;
 }

@@ -5,12 +5,15 @@
 // moment they are shown; a start that could load no language, and the
 // notices about saving the settings, are lines on standard error.
 
+#include <functional>
 #include <iosfwd>
 
 namespace script {
 
 // Returns the exit status: 0, or 1 when a command of the script failed.
-// Without mayWrite the run writes no file.
-int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool mayWrite);
+// Without mayWrite the run writes no file; once stopped says so, no further
+// line is carried out.
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool mayWrite,
+              const std::function<bool()>& stopped = {});
 
 }  // namespace script

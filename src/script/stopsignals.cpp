@@ -17,8 +17,18 @@ int devNull = -1;
 extern "C" void onStop(int signal) {
     const int savedErrno = errno;
     receivedSignal = signal;
-    if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
+    if (devNull >= 0) {
+        ::dup2(devNull, STDIN_FILENO);
+        ::dup2(devNull, STDOUT_FILENO);
+    }
     errno = savedErrno;
+}
+
+void setPipeHandler(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
 }
 
 }  // namespace
@@ -26,10 +36,12 @@ extern "C" void onStop(int signal) {
 StopSignals::StopSignals() {
     devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     plat::setStopHandlers(onStop, false);  // a read under way is interrupted
+    setPipeHandler(onStop);
 }
 
 StopSignals::~StopSignals() {
     plat::setStopHandlers(SIG_DFL, false);
+    setPipeHandler(SIG_DFL);
     if (devNull >= 0) ::close(devNull);
     devNull = -1;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// SIGTERM, SIGHUP and SIGINT end a session of the script the way the end of
-// its input does, so that the program ends in order and its private folder
-// is removed: the handler only notes the signal and puts /dev/null in place
-// of standard input, which makes the next read find the end (a read under
-// way is interrupted and tried again on it).
+// SIGTERM, SIGHUP, SIGINT and SIGPIPE end a run of the script in order,
+// whatever call it is in: the handler notes the signal and puts /dev/null
+// in place of standard input and, for reading only, of standard output, so
+// that a read under way finds the end and a write under way (to a pipe that
+// nobody reads) fails instead of waiting; no further command is carried out,
+// the private folder is removed, and the process ends by the same signal.
 
 namespace script {
 
