@@ -187,6 +187,20 @@ end_by() {
 }
 end_by TERM "$script"
 end_by HUP "$script"
+# A script whose output nobody reads, blocked in a write, ends as well.
+rm -f "$work/fifo" "$work/unread"
+mkfifo "$work/fifo" "$work/unread"
+sleep 60 <"$work/unread" &
+reader=$!
+env -u XDG_CONFIG_HOME HOME="$work/nohome" TMPDIR="$work/tmp" "$script" <"$work/fifo" >"$work/unread" 2>/dev/null &
+pid=$!
+exec 7>"$work/fifo"
+printf 'show\n%.0s' $(seq 400) >&7
+sleep 1
+kill -TERM "$pid"
+finish "a script blocked on its output after SIGTERM"
+[ "$status" -eq 143 ] || fail "a script blocked on its output: exit status $status after SIGTERM"
+kill "$reader" 2>/dev/null || true
 [ ! -e "$work/tmp/vidizozad-4194304-abcdef" ] || fail "an ended process's private folder stayed"
 [ -d "$work/tmp/vidizozad-1-abcdef" ] || fail "a running process's private folder was removed"
 [ -f "$work/tmp/vidizozad-2024-backup/notes.txt" ] || fail "a user's own folder was removed"
