@@ -29,11 +29,11 @@ struct Window {
     plat::ClassicFace face;
     std::array<std::string, kMessageCount> captions;
 
-    const std::string& caption(const ControlSpec& c) const {
+    const std::string& caption(const ControlDesign& c) const {
         static const std::string none;
         return c.caption >= 0 ? captions[static_cast<std::size_t>(c.caption)] : none;
     }
-    Bounds bounds(const ControlSpec& c) const {
+    Bounds bounds(const ControlDesign& c) const {
         return placeInMain(c, caption(c), mainMinimum(), plat::ClassicFace::Bitmap);
     }
     int width(const std::string& text) const { return plat::textWidth(plat::Font{}, text, face); }
@@ -42,7 +42,7 @@ struct Window {
 // The right edge of what a control draws: a check box or radio button ends
 // with its caption, a label where its caption ends (a field's caption at its
 // field), anything else at its own edge.
-int rightEdge(const Window& w, const ControlSpec& c) {
+int rightEdge(const Window& w, const ControlDesign& c) {
     const Bounds b = w.bounds(c);
     if (isBox(c.kind)) return std::min(b.left + b.width, b.left + kBoxAndGap + w.width(w.caption(c)));
     if (c.kind == Kind::Label && !c.beside) return b.left + w.width(w.caption(c));
@@ -52,11 +52,11 @@ int rightEdge(const Window& w, const ControlSpec& c) {
 // The room of a label: up to the next control to its right in the same rows,
 // or, for a field's caption, which stands right-aligned before its field, back
 // to the nearest control to its left; else up to the window's edge.
-int room(const Window& w, const ControlSpec& label) {
+int room(const Window& w, const ControlDesign& label) {
     const Bounds own = w.bounds(label);
     const int right = own.left + own.width;
     int room = label.beside ? right - kGap : mainForm().design.width - own.left - kGap;
-    for (const ControlSpec& c : mainForm().controls) {
+    for (const ControlDesign& c : mainForm().controls) {
         const Bounds b = w.bounds(c);
         if (&c == &label || !overlap(b, own)) continue;
         const int edge = rightEdge(w, c);
@@ -77,7 +77,7 @@ void report(CheckedFile& file, const char* face, std::string_view name, const st
 void checkWindow(CheckedFile& file, plat::ClassicFace face, const char* faceName) {
     Window w{face, {}};
     std::copy_n(file.messages.begin(), std::min(file.messages.size(), w.captions.size()), w.captions.begin());
-    for (const ControlSpec& c : mainForm().controls) {
+    for (const ControlDesign& c : mainForm().controls) {
         const std::string& text = w.caption(c);
         if (c.kind == Kind::Label)
             report(file, faceName, c.name, text, w.width(text), room(w, c));
@@ -85,7 +85,7 @@ void checkWindow(CheckedFile& file, plat::ClassicFace face, const char* faceName
             report(file, faceName, c.name, text, w.width(text),
                    c.design.width - (isBox(c.kind) ? kBoxAndGap : kButtonMargins));
     }
-    const ControlSpec& categories = *findControl(mainForm(), "ComBoxKateg");
+    const ControlDesign& categories = *findControl(mainForm(), "ComBoxKateg");
     for (const auto& [number, text] : file.categories)
         report(file, faceName, categories.name, text, w.width(text), categories.design.width - kDropDownMargins);
 }
@@ -94,7 +94,7 @@ void checkWindow(CheckedFile& file, plat::ClassicFace face, const char* faceName
 void checkAboutBox(CheckedFile& file) {
     const int room = file.aboutWidth - kFrameWidth - kGap;
     for (std::size_t i = 0; i < file.aboutLines.size(); ++i) {
-        const ControlSpec& line = *findControl(aboutForm(), "Label" + std::to_string(i + 1));
+        const ControlDesign& line = *findControl(aboutForm(), "Label" + std::to_string(i + 1));
         report(file, "the about box", line.name, file.aboutLines[i],
                plat::textWidth(fontOf(aboutForm(), line), file.aboutLines[i], plat::ClassicFace::Bitmap),
                room - line.design.left);

@@ -12,7 +12,7 @@ namespace {
 using enum Kind;
 
 // clang-format off
-constexpr std::array<ControlSpec, 40> kMain{{
+constexpr std::array<ControlDesign, 40> kMain{{
     {"LblFra", Label, {152, 56, 18, 13}, 6, -1, "LstBoxFraEining"},
     {"LblTil", Label, {356, 56, 14, 13}, 10, -1, "LstBoxTilEining"},
     {"LblDesi", Label, {15, 56, 49, 13}, 4, -1, "ComBoxDesi"},
@@ -58,7 +58,7 @@ constexpr std::array<ControlSpec, 40> kMain{{
 // Label1 .. Label20: 13 pixels apart, with a wider gap before Label17.
 constexpr int lineTop(int line) { return line == 0 ? 8 : line < 16 ? 10 + 13 * line : 226 + 13 * (line - 16); }
 
-constexpr std::array<ControlSpec, 22> kAbout{{
+constexpr std::array<ControlDesign, 22> kAbout{{
     {"BrigdIco", Image, {8, 11, 33, 33}},
     {"BtnOK", Button, {88, 179, 65, 21}, -1, 0},
     {"Label1", Label, {48, lineTop(0), 0, 13}},   {"Label2", Label, {48, lineTop(1), 0, 13}},
@@ -74,8 +74,8 @@ constexpr std::array<ControlSpec, 22> kAbout{{
 }};
 // clang-format on
 
-const FormSpec kMainForm{"FrmBrigdar", "Vidizozad", {381, 619, 668, 315}, kMain};
-const FormSpec kAboutForm{"FrmOmBrigd", "Om Vidizozad", {584, 541, 241, 213}, kAbout};
+const FormDesign kMainForm{"FrmBrigdar", "Vidizozad", {381, 619, 668, 315}, kMain};
+const FormDesign kAboutForm{"FrmOmBrigd", "Om Vidizozad", {584, 541, 241, 213}, kAbout};
 
 // The gap between a field and the label before it.
 constexpr int kBesideGap = 6;
@@ -84,22 +84,22 @@ constexpr int kOkAboveBottom = 35;
 
 }  // namespace
 
-const FormSpec& mainForm() { return kMainForm; }
-const FormSpec& aboutForm() { return kAboutForm; }
+const FormDesign& mainForm() { return kMainForm; }
+const FormDesign& aboutForm() { return kAboutForm; }
 
-const ControlSpec* findControl(const FormSpec& form, std::string_view name) {
-    for (const ControlSpec& c : form.controls)
+const ControlDesign* findControl(const FormDesign& form, std::string_view name) {
+    for (const ControlDesign& c : form.controls)
         if (c.name == name) return &c;
     return nullptr;
 }
 
-plat::Font fontOf(const FormSpec& form, const ControlSpec& control) {
+plat::Font fontOf(const FormDesign& form, const ControlDesign& control) {
     if (&form != &kAboutForm) return {};
     if (control.name == "Label1") return {"Tahoma", -13, true};
     return {"Tahoma", -11, false};
 }
 
-Bounds sizedToCaption(const FormSpec& form, const ControlSpec& control, std::string_view caption,
+Bounds sizedToCaption(const FormDesign& form, const ControlDesign& control, std::string_view caption,
                       plat::ClassicFace face) {
     Bounds b = control.design;
     if (control.kind != Kind::Label) return b;
@@ -116,7 +116,7 @@ Size atLeastMinimum(Size outer) {
     return {std::max(outer.width, least.width), std::max(outer.height, least.height)};
 }
 
-Bounds placeInMain(const ControlSpec& control, std::string_view caption, Size outer, plat::ClassicFace face) {
+Bounds placeInMain(const ControlDesign& control, std::string_view caption, Size outer, plat::ClassicFace face) {
     const Size least = mainMinimum();
     const int wider = plat::saturatingAdd(outer.width, -least.width);
     const int taller = plat::saturatingAdd(outer.height, -least.height);
@@ -150,7 +150,7 @@ Bounds placeAbout(int32_t width, int32_t height, const Bounds& area) {
     return {placed.left, placed.top, w, h};
 }
 
-Bounds placeInAbout(const ControlSpec& control, std::string_view caption, Size client, bool opened) {
+Bounds placeInAbout(const ControlDesign& control, std::string_view caption, Size client, bool opened) {
     Bounds b = sizedToCaption(kAboutForm, control, caption, plat::ClassicFace::Bitmap);
     if (opened && control.name == "BtnOK") {
         b.left = client.width / 2 - b.width / 2;

@@ -28,7 +28,7 @@ struct Bounds {
 inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 34;
 
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name;
     Kind kind;
     Bounds design;  // within the client area; a label's width and height follow its caption
@@ -40,24 +40,24 @@ struct ControlSpec {
     bool grows = false;  // follows a larger window (the value and result fields, the unit lists)
 };
 
-struct FormSpec {
+struct FormDesign {
     std::string_view name;
     std::string_view caption;  // as designed, before any text is set
     Bounds design;  // outer place, client size
-    std::span<const ControlSpec> controls;  // in creation order
+    std::span<const ControlDesign> controls;  // in creation order
 };
 
-const FormSpec& mainForm();
-const FormSpec& aboutForm();
+const FormDesign& mainForm();
+const FormDesign& aboutForm();
 
 // The control of the form with the name; null for none.
-const ControlSpec* findControl(const FormSpec& form, std::string_view name);
+const ControlDesign* findControl(const FormDesign& form, std::string_view name);
 
 // The font a control's text is drawn in.
-plat::Font fontOf(const FormSpec& form, const ControlSpec& control);
+plat::Font fontOf(const FormDesign& form, const ControlDesign& control);
 
 // A label's size for its caption; other controls keep their design size.
-Bounds sizedToCaption(const FormSpec& form, const ControlSpec& control, std::string_view caption,
+Bounds sizedToCaption(const FormDesign& form, const ControlDesign& control, std::string_view caption,
                       plat::ClassicFace face);
 
 // The main window's outer size, at least its design size.
@@ -70,7 +70,7 @@ Size atLeastMinimum(Size outer);
 
 // The place of a main-window control at the window's outer size; a label's
 // size follows its caption.
-Bounds placeInMain(const ControlSpec& control, std::string_view caption, Size outer, plat::ClassicFace face);
+Bounds placeInMain(const ControlDesign& control, std::string_view caption, Size outer, plat::ClassicFace face);
 
 // The about box on the work area: at its design place with the language's
 // outer size, both held within the area and never so small that its OK
@@ -79,6 +79,6 @@ Bounds placeAbout(int32_t width, int32_t height, const Bounds& workArea);
 
 // The place of an about-box control once the box has opened with the client
 // size; before that, its design place.
-Bounds placeInAbout(const ControlSpec& control, std::string_view caption, Size client, bool opened);
+Bounds placeInAbout(const ControlDesign& control, std::string_view caption, Size client, bool opened);
 
 }  // namespace core

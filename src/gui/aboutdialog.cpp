@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       scroll_(new QScrollArea(this)),
       content_(new QWidget) {
-    const core::FormSpec& form = core::aboutForm();
+    const core::FormDesign& form = core::aboutForm();
     setObjectName(toQt(std::string(form.name)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -58,9 +58,9 @@ AboutDialog::AboutDialog(QWidget* parent)
     scroll_->setWidgetResizable(false);
     scroll_->viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
-    for (const core::ControlSpec& spec : form.controls) {
+    for (const core::ControlDesign& entry : form.controls) {
         QWidget* widget = nullptr;
-        if (spec.kind == core::Kind::Button) {
+        if (entry.kind == core::Kind::Button) {
             auto* ok = new QPushButton(QStringLiteral("OK"), content_);
             ok->setAutoDefault(true);
             connect(ok, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
@@ -71,11 +71,11 @@ AboutDialog::AboutDialog(QWidget* parent)
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setTextFormat(Qt::PlainText);
             label->setFocusPolicy(Qt::NoFocus);
-            if (spec.kind == core::Kind::Image) label->setPixmap(iconPixmap(32));
+            if (entry.kind == core::Kind::Image) label->setPixmap(iconPixmap(32));
             widget = label;
         }
-        widget->setObjectName(toQt(std::string(spec.name)));
-        widget->setFont(qtFont(core::fontOf(form, spec), devicePixelRatio()));
+        widget->setObjectName(toQt(std::string(entry.name)));
+        widget->setFont(qtFont(core::fontOf(form, entry), devicePixelRatio()));
     }
     // A push button covers the lines that lie under it.
     content_->findChild<QPushButton*>()->raise();
@@ -89,14 +89,14 @@ void AboutDialog::arrange(const session::AboutBox& box) {
     setFixedSize(client.width, client.height);
     scroll_->setGeometry(rect());
     QRect extent;
-    for (const core::ControlSpec& spec : core::aboutForm().controls) {
-        auto* widget = content_->findChild<QWidget*>(toQt(std::string(spec.name)));
-        std::string caption = spec.kind == core::Kind::Button ? "OK" : std::string();
-        if (spec.name.starts_with("Label")) {
-            caption = box.about.lines[std::stoul(std::string(spec.name.substr(5))) - 1];
+    for (const core::ControlDesign& entry : core::aboutForm().controls) {
+        auto* widget = content_->findChild<QWidget*>(toQt(std::string(entry.name)));
+        std::string caption = entry.kind == core::Kind::Button ? "OK" : std::string();
+        if (entry.name.starts_with("Label")) {
+            caption = box.about.lines[std::stoul(std::string(entry.name.substr(5))) - 1];
             static_cast<QLabel*>(widget)->setText(toQt(caption));
         }
-        const core::Bounds b = core::placeInAbout(spec, caption, client, true);
+        const core::Bounds b = core::placeInAbout(entry, caption, client, true);
         widget->setGeometry(b.left, b.top, b.width, b.height);
         extent = extent.united(widget->geometry());
     }

@@ -74,7 +74,7 @@ QPoint openingPlace(const core::Bounds& outer) {
 }
 
 MainWindow::MainWindow(session::Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-    const core::FormSpec& form = core::mainForm();
+    const core::FormDesign& form = core::mainForm();
     setObjectName(toQt(std::string(form.name)));
     setWindowTitle(toQt(std::string(form.caption)));
     // Styled before the widgets are made, so that they are born with its
@@ -85,7 +85,7 @@ MainWindow::MainWindow(session::Session& session, QWidget* parent) : QWidget(par
     setAutoFillBackground(true);
     setFont(windowFont(devicePixelRatio()));
     setWindowIcon(programIcon());
-    for (const core::ControlSpec& spec : form.controls) controls_.push_back({&spec, make(spec)});
+    for (const core::ControlDesign& entry : form.controls) controls_.push_back({&entry, make(entry)});
     bindTabOrder();
     const core::Size least = core::mainMinimum();
     setMinimumSize(least.width - core::kFrameWidth, least.height - core::kFrameHeight);
@@ -96,10 +96,10 @@ MainWindow::MainWindow(session::Session& session, QWidget* parent) : QWidget(par
 
 MainWindow::~MainWindow() = default;
 
-QWidget* MainWindow::make(const core::ControlSpec& spec) {
-    const std::string name(spec.name);
+QWidget* MainWindow::make(const core::ControlDesign& entry) {
+    const std::string name(entry.name);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case Kind::Label: {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -109,7 +109,7 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         }
         case Kind::Edit: {
             auto* edit = new QLineEdit(this);
-            edit->setReadOnly(spec.name == "EdtResultat");
+            edit->setReadOnly(entry.name == "EdtResultat");
             connect(edit, &QLineEdit::textEdited, this,
                     [this](const QString& text) { act(session_.setValue(fromQt(text))); });
             widget = edit;
@@ -118,8 +118,8 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         case Kind::Button:
         case Kind::CheckBox:
         case Kind::RadioButton: {
-            QAbstractButton* button = spec.kind == Kind::CheckBox ? new WholeBox<QCheckBox>(this)
-                                      : spec.kind == Kind::RadioButton
+            QAbstractButton* button = entry.kind == Kind::CheckBox ? new WholeBox<QCheckBox>(this)
+                                      : entry.kind == Kind::RadioButton
                                           ? static_cast<QAbstractButton*>(new WholeBox<QRadioButton>(this))
                                           : new QPushButton(this);
             if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(true);  // Enter clicks it
@@ -127,7 +127,7 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
             // A mark that changes without a click, as an assistive tool's
             // toggle action changes it, is a user's click too once the change
             // leaves the widget and the session apart.
-            if (spec.kind != Kind::Button)
+            if (entry.kind != Kind::Button)
                 connect(button, &QAbstractButton::toggled, this, [this, button, name] {
                     QMetaObject::invokeMethod(
                         button,
@@ -142,8 +142,8 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         }
         case Kind::DropDownList:
         case Kind::DropDown: {
-            const bool categories = spec.name == "ComBoxKateg";
-            const bool decimals = spec.kind == Kind::DropDown;
+            const bool categories = entry.name == "ComBoxKateg";
+            const bool decimals = entry.kind == Kind::DropDown;
             auto* box = new DropDown(decimals     ? textItems(decimalItems(), kFixedItems)
                                      : categories ? textItems(session_.categoryItems(), categoriesVersion_)
                                                   : textItems(session_.languageItems(), kFixedItems),
@@ -165,7 +165,7 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
                  [&units](int row) -> const std::string& { return units[static_cast<std::size_t>(row)].text; },
                  [this](int row) { return session_.hint(row); }, [this] { return unitsVersion_; }},
                 this);
-            const session::Side side = spec.name == "LstBoxFraEining" ? session::Side::From : session::Side::To;
+            const session::Side side = entry.name == "LstBoxFraEining" ? session::Side::From : session::Side::To;
             list->onPick = [this, side](int row) { act(session_.pickUnit(side, row)); };
             widget = list;
             break;
@@ -173,25 +173,25 @@ QWidget* MainWindow::make(const core::ControlSpec& spec) {
         case Kind::Image: widget = new QLabel(this); break;
     }
     widget->setObjectName(toQt(name));
-    if (spec.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
+    if (entry.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
 
 void MainWindow::bindTabOrder() {
     std::vector<Bound> order;
     std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(order),
-                 [](const Bound& b) { return b.spec->tabOrder >= 0; });
+                 [](const Bound& b) { return b.entry->tabOrder >= 0; });
     std::stable_sort(order.begin(), order.end(),
-                     [](const Bound& a, const Bound& b) { return a.spec->tabOrder < b.spec->tabOrder; });
+                     [](const Bound& a, const Bound& b) { return a.entry->tabOrder < b.entry->tabOrder; });
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].widget, order[i].widget);
     for (const Bound& b : controls_)
-        if (b.spec->kind == Kind::Label && !b.spec->names.empty())
-            static_cast<QLabel*>(b.widget)->setBuddy(control(b.spec->names));
+        if (b.entry->kind == Kind::Label && !b.entry->names.empty())
+            static_cast<QLabel*>(b.widget)->setBuddy(control(b.entry->names));
 }
 
 QWidget* MainWindow::control(std::string_view name) const {
     for (const Bound& b : controls_)
-        if (b.spec->name == name) return b.widget;
+        if (b.entry->name == name) return b.widget;
     return nullptr;
 }
 
@@ -229,8 +229,8 @@ void MainWindow::follow(session::Changes changes) {
 // of the group it heads.
 void MainWindow::showTexts() {
     for (const Bound& b : controls_) {
-        if (b.spec->caption < 0) continue;
-        const QString text = toQt(session_.language().text(static_cast<std::size_t>(b.spec->caption)));
+        if (b.entry->caption < 0) continue;
+        const QString text = toQt(session_.language().text(static_cast<std::size_t>(b.entry->caption)));
         if (auto* label = qobject_cast<QLabel*>(b.widget)) {
             label->setText(text);
             if (QWidget* named = label->buddy()) named->setAccessibleName(text);
@@ -239,18 +239,18 @@ void MainWindow::showTexts() {
         }
     }
     for (const Bound& b : controls_)
-        if (!b.spec->heading.empty())
-            b.widget->setAccessibleDescription(static_cast<QLabel*>(control(b.spec->heading))->text());
+        if (!b.entry->heading.empty())
+            b.widget->setAccessibleDescription(static_cast<QLabel*>(control(b.entry->heading))->text());
     placeAll();
 }
 
 void MainWindow::showOptions() {
     static_cast<DropDown*>(control("ComBoxDesi"))->follow(session_.decimalsIndex(), session_.state().options.decimals);
     for (const Bound& b : controls_)
-        if (b.spec->kind == Kind::CheckBox || b.spec->kind == Kind::RadioButton) {
+        if (b.entry->kind == Kind::CheckBox || b.entry->kind == Kind::RadioButton) {
             auto* button = static_cast<QAbstractButton*>(b.widget);
             const QSignalBlocker blocker(button);
-            showChecked(button, session::checkedOf(session_, b.spec->name));
+            showChecked(button, session::checkedOf(session_, b.entry->name));
         }
 }
 
@@ -263,8 +263,8 @@ void MainWindow::placeAll() {
     const core::Size outer{width() + core::kFrameWidth, height() + core::kFrameHeight};
     const plat::ClassicFace face = classicFace(devicePixelRatio());
     for (const Bound& b : controls_) {
-        const std::string& caption = session_.language().text(static_cast<std::size_t>(b.spec->caption));
-        const core::Bounds place = core::placeInMain(*b.spec, caption, outer, face);
+        const std::string& caption = session_.language().text(static_cast<std::size_t>(b.entry->caption));
+        const core::Bounds place = core::placeInMain(*b.entry, caption, outer, face);
         b.widget->setGeometry(place.left, place.top, place.width, place.height);
     }
 }

@@ -32,11 +32,11 @@ protected:
 
 private:
     struct Bound {
-        const core::ControlSpec* spec;
+        const core::ControlDesign* entry;
         QWidget* widget;
     };
 
-    QWidget* make(const core::ControlSpec& spec);
+    QWidget* make(const core::ControlDesign& entry);
     void bindTabOrder();
     // Carries out what an intent changed.
     void act(session::Changes changes);

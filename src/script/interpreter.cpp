@@ -48,15 +48,15 @@ void splitNameAndText(std::string_view rest, std::string_view& name, std::string
     text = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
 }
 
-bool typeable(const core::ControlSpec& c) {
+bool typeable(const core::ControlDesign& c) {
     return (c.kind == Kind::Edit && c.name == "EdtVerdi") || c.kind == Kind::DropDown;
 }
 
-bool isList(const core::ControlSpec& c) {
+bool isList(const core::ControlDesign& c) {
     return c.kind == Kind::ListBox || c.kind == Kind::DropDownList || c.kind == Kind::DropDown;
 }
 
-session::Side sideOf(const core::ControlSpec& c) {
+session::Side sideOf(const core::ControlDesign& c) {
     return c.name == "LstBoxFraEining" ? session::Side::From : session::Side::To;
 }
 
@@ -124,8 +124,8 @@ std::optional<Interpreter::Target> Interpreter::inputTarget(const Command& cmd, 
         fail(cmd, "missing control name");
         return std::nullopt;
     }
-    const core::FormSpec& about = core::aboutForm();
-    const core::ControlSpec* control = core::findControl(core::mainForm(), name);
+    const core::FormDesign& about = core::aboutForm();
+    const core::ControlDesign* control = core::findControl(core::mainForm(), name);
     const bool onMain = control != nullptr;
     if (!onMain) control = core::findControl(about, name);
     const bool aboutOpen = session_.aboutBox().open;
@@ -173,7 +173,7 @@ void Interpreter::pick(const Command& cmd) {
     if (args.size() != 2 || !parseInt(args[1], index)) return fail(cmd, "usage: pick NAME N");
     const std::optional<Target> target = inputTarget(cmd, args[0]);
     if (!target) return;
-    const core::ControlSpec& c = *target->control;
+    const core::ControlDesign& c = *target->control;
     if (!isList(c)) return fail(cmd, std::string(args[0]) + " is not a list or a drop-down");
     const int count = static_cast<int>(session::viewOf(session_, *target->form, c).items.size());
     if (count == 0) return fail(cmd, std::string(args[0]) + " has no items");
@@ -231,13 +231,13 @@ void Interpreter::show(const Command& cmd) {
     const std::string_view name = args[0];
     if (name == core::mainForm().name) return print({formLines(core::mainForm(), geometry).front()});
     if (name == core::aboutForm().name) return print(formLines(core::aboutForm(), geometry));
-    for (const core::FormSpec* form : {&core::mainForm(), &core::aboutForm()})
-        if (const core::ControlSpec* control = core::findControl(*form, name))
+    for (const core::FormDesign* form : {&core::mainForm(), &core::aboutForm()})
+        if (const core::ControlDesign* control = core::findControl(*form, name))
             return print(controlLines({form, control}, geometry));
     fail(cmd, "no control named " + std::string(name));
 }
 
-std::vector<std::string> Interpreter::formLines(const core::FormSpec& form, bool geometry) const {
+std::vector<std::string> Interpreter::formLines(const core::FormDesign& form, bool geometry) const {
     const bool main = &form == &core::mainForm();
     const session::AboutBox& about = session_.aboutBox();
     const FormShown shown{session::captionOf(session_, form), main || about.open, !main && about.open};
@@ -251,7 +251,7 @@ std::vector<std::string> Interpreter::formLines(const core::FormSpec& form, bool
                           {0, 0}};
     }
     std::vector<std::string> lines{formLine(form, shown, place)};
-    for (const core::ControlSpec& control : form.controls) {
+    for (const core::ControlDesign& control : form.controls) {
         auto more = controlLines({&form, &control}, geometry);
         lines.insert(lines.end(), more.begin(), more.end());
     }

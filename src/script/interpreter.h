@@ -54,8 +54,8 @@ private:
         std::string_view rest;  // after the blank that follows the verb
     };
     struct Target {
-        const core::FormSpec* form;
-        const core::ControlSpec* control;
+        const core::FormDesign* form;
+        const core::ControlDesign* control;
     };
 
     void dispatch(const Command& cmd);
@@ -73,7 +73,7 @@ private:
 
     // The control that a command acts on, or none after an error line.
     std::optional<Target> inputTarget(const Command& cmd, std::string_view name);
-    std::vector<std::string> formLines(const core::FormSpec& form, bool geometry) const;
+    std::vector<std::string> formLines(const core::FormDesign& form, bool geometry) const;
     std::vector<std::string> controlLines(const Target& target, bool geometry) const;
 
     session::Session& session_;

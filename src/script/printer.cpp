@@ -92,7 +92,7 @@ std::string itemLine(std::string_view name, std::size_t index, const session::It
 
 std::string quote(std::string_view cp1252) { return quoteText(cp1252, true); }
 
-std::string formLine(const core::FormSpec& form, const FormShown& shown, const std::optional<FormPlace>& place) {
+std::string formLine(const core::FormDesign& form, const FormShown& shown, const std::optional<FormPlace>& place) {
     std::string line = "form " + std::string(form.name) + textField("caption", shown.caption);
     if (place) {
         const core::Bounds& o = place->outer;
@@ -104,7 +104,7 @@ std::string formLine(const core::FormSpec& form, const FormShown& shown, const s
     return line + field("visible", shown.visible) + field("modal", shown.modal);
 }
 
-std::vector<std::string> controlLines(const core::ControlSpec& control, const session::ControlView& view,
+std::vector<std::string> controlLines(const core::ControlDesign& control, const session::ControlView& view,
                                       const std::optional<core::Bounds>& bounds) {
     std::vector<std::string> lines{"control " + std::string(control.name) + " " + kindName(control.kind) +
                                    stateFields(control.kind, view) + (bounds ? boundsFields(*bounds) : "")};

@@ -46,9 +46,9 @@ struct FormShown {
 };
 
 // The form's line; with a place, its geometry.
-std::string formLine(const core::FormSpec& form, const FormShown& shown, const std::optional<FormPlace>& place);
+std::string formLine(const core::FormDesign& form, const FormShown& shown, const std::optional<FormPlace>& place);
 // The control's line, followed by the lines of its items; with bounds, its place.
-std::vector<std::string> controlLines(const core::ControlSpec& control, const session::ControlView& view,
+std::vector<std::string> controlLines(const core::ControlDesign& control, const session::ControlView& view,
                                       const std::optional<core::Bounds>& bounds);
 std::string messageLine(std::string_view title, std::string_view text, bool error);
 // The command line is the script's own text (UTF-8).

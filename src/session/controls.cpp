@@ -61,12 +61,12 @@ const Clickable* findClickable(std::string_view name) {
     return nullptr;
 }
 
-std::string mainCaption(const Session& session, const core::ControlSpec& control) {
+std::string mainCaption(const Session& session, const core::ControlDesign& control) {
     return control.caption >= 0 ? session.language().text(static_cast<std::size_t>(control.caption)) : std::string();
 }
 
 // The about box's lines are those of its last opening; none before.
-std::string aboutCaption(const Session& session, const core::ControlSpec& control) {
+std::string aboutCaption(const Session& session, const core::ControlDesign& control) {
     if (control.name == "BtnOK") return "OK";
     const AboutBox& box = session.aboutBox();
     if (!box.opened || !control.name.starts_with("Label")) return {};
@@ -102,7 +102,7 @@ void unitList(const Session& session, std::string_view name, ControlView& view) 
 
 }  // namespace
 
-ControlView viewOf(const Session& session, const core::FormSpec& form, const core::ControlSpec& control) {
+ControlView viewOf(const Session& session, const core::FormDesign& form, const core::ControlDesign& control) {
     ControlView view;
     const bool main = &form == &core::mainForm();
     switch (control.kind) {
@@ -137,7 +137,7 @@ Changes click(Session& session, std::string_view name) {
     return c == nullptr ? 0 : c->click(session);
 }
 
-std::string captionOf(const Session& session, const core::FormSpec& form) {
+std::string captionOf(const Session& session, const core::FormDesign& form) {
     if (&form == &core::aboutForm() && session.aboutBox().opened) return session.aboutBox().caption;
     return std::string(form.caption);
 }

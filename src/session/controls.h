@@ -31,7 +31,7 @@ struct ControlView {
 };
 
 // What the control of the form shows.
-ControlView viewOf(const Session& session, const core::FormSpec& form, const core::ControlSpec& control);
+ControlView viewOf(const Session& session, const core::FormDesign& form, const core::ControlDesign& control);
 
 // Whether the check box or radio button of the main window is checked.
 bool checkedOf(const Session& session, std::string_view name);
@@ -45,6 +45,6 @@ bool clickable(std::string_view name);
 Changes click(Session& session, std::string_view name);
 
 // The form's caption as it is shown.
-std::string captionOf(const Session& session, const core::FormSpec& form);
+std::string captionOf(const Session& session, const core::FormDesign& form);
 
 }  // namespace session

@@ -22,8 +22,8 @@ void expectBounds(const Bounds& b, int left, int top, int width, int height, con
     EXPECT_EQ(b.height, height) << what;
 }
 
-const core::ControlSpec& control(const core::FormSpec& form, const char* name) {
-    const core::ControlSpec* c = core::findControl(form, name);
+const core::ControlDesign& control(const core::FormDesign& form, const char* name) {
+    const core::ControlDesign* c = core::findControl(form, name);
     if (c == nullptr) throw std::out_of_range(name);
     return *c;
 }
@@ -125,7 +125,7 @@ TEST(AboutLayout, TheBoxOnSmallAndLargeWorkAreas) {
 }
 
 TEST(AboutLayout, TheOkButtonCentresAtTheBottomOnceTheBoxHasOpened) {
-    const core::ControlSpec& ok = control(core::aboutForm(), "BtnOK");
+    const core::ControlDesign& ok = control(core::aboutForm(), "BtnOK");
     expectBounds(core::placeInAbout(ok, "OK", {241, 226}, false), 88, 179, 65, 21, "before the box opened");
     expectBounds(core::placeInAbout(ok, "OK", {241, 226}, true), 241 / 2 - 32, 226 - 35, 65, 21, "built-in size");
     const core::Size client{300 - core::kFrameWidth, 200 - core::kFrameHeight};

@@ -51,8 +51,8 @@ void CheckAboutBox(const session::Session& session) {
     if (box.left + box.width > kWorkArea.left + kWorkArea.width) std::abort();
     if (box.top + box.height > kWorkArea.top + kWorkArea.height) std::abort();
     const core::Size client{box.width - core::kFrameWidth, box.height - core::kFrameHeight};
-    const core::FormSpec& form = core::aboutForm();
-    const core::ControlSpec* control = core::findControl(form, "BtnOK");
+    const core::FormDesign& form = core::aboutForm();
+    const core::ControlDesign* control = core::findControl(form, "BtnOK");
     if (control == nullptr) std::abort();
     const session::ControlView view = session::viewOf(session, form, *control);
     const core::Bounds ok = core::placeInAbout(*control, view.text, client, true);

@@ -28,8 +28,8 @@ protected:
     // The layout table's size of each label of the form against the text
     // width and line height of its widget's font, and against the widget's
     // own size.
-    static void expectLabelsAgree(const core::FormSpec& form, const QWidget& view, const std::string& language) {
-        for (const core::ControlSpec& control : form.controls) {
+    static void expectLabelsAgree(const core::FormDesign& form, const QWidget& view, const std::string& language) {
+        for (const core::ControlDesign& control : form.controls) {
             if (control.kind != core::Kind::Label) continue;
             const auto* widget = view.findChild<const QLabel*>(gui::toQt(std::string(control.name)));
             ASSERT_NE(widget, nullptr) << control.name;
@@ -80,7 +80,7 @@ TEST_F(LabelWidthTest, ALanguageSwitchResizesTheLabels) {
 // control's width less 18 pixels: the box and the gap before the text.
 TEST_F(LabelWidthTest, CheckBoxesAndRadioButtonsBeginTheirTextAtEighteenPixels) {
     int boxes = 0;
-    for (const core::ControlSpec& control : core::mainForm().controls) {
+    for (const core::ControlDesign& control : core::mainForm().controls) {
         auto* button = qobject_cast<QAbstractButton*>(window->control(control.name));
         const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
         if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) continue;

@@ -29,7 +29,7 @@ bool operator==(const core::Bounds& a, const core::Bounds& b) {
 }
 
 TEST_F(LayoutTest, EveryControlHasAWidgetAtItsPlace) {
-    for (const core::ControlSpec& c : core::mainForm().controls) {
+    for (const core::ControlDesign& c : core::mainForm().controls) {
         const QWidget* w = widget<QWidget>(std::string(c.name).c_str());
         ASSERT_NE(w, nullptr);
         const std::string caption = c.caption >= 0 ? session->language().text(static_cast<std::size_t>(c.caption)) : "";

@@ -436,7 +436,7 @@ TEST_F(InterpreterTest, ShowPrintsOneControlAFormOrTheWholeWindow) {
         // The main window: its form line, then every control in creation order.
         std::vector<std::string> expected = printed("show FrmBrigdar" + flag + "\n");
         ASSERT_EQ(expected.size(), 1u);
-        for (const core::ControlSpec& c : core::mainForm().controls) {
+        for (const core::ControlDesign& c : core::mainForm().controls) {
             const auto lines = printed("show " + std::string(c.name) + flag + "\n");
             ASSERT_FALSE(lines.empty()) << c.name;
             EXPECT_THAT(lines[0], HasSubstr("control " + std::string(c.name) + " ")) << c.name;

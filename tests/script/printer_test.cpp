@@ -16,8 +16,8 @@
 namespace printer_test {
 namespace {
 
-const core::ControlSpec& mainControl(const char* name) {
-    const core::ControlSpec* c = core::findControl(core::mainForm(), name);
+const core::ControlDesign& mainControl(const char* name) {
+    const core::ControlDesign* c = core::findControl(core::mainForm(), name);
     if (c == nullptr) throw std::out_of_range(name);
     return *c;
 }
@@ -78,7 +78,7 @@ TEST(ControlLineTest, EveryKindOfControlHasItsFields) {
         EXPECT_EQ(script::controlLines(mainControl(c.name), c.view, place),
                   std::vector<std::string>{std::string(c.line) + " left=152 top=254 width=505 height=21"});
     }
-    const core::ControlSpec* icon = core::findControl(core::aboutForm(), "BrigdIco");
+    const core::ControlDesign* icon = core::findControl(core::aboutForm(), "BrigdIco");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(script::controlLines(*icon, withText("ignored"), core::Bounds{8, 11, 33, 33}),
               std::vector<std::string>{"control BrigdIco image enabled=true left=8 top=11 width=33 height=33"});

@@ -16,8 +16,8 @@ using session::Side;
 
 class Controls : public session_test::SessionTest {
 protected:
-    session::ControlView view(const char* name, const core::FormSpec& form = core::mainForm()) const {
-        const core::ControlSpec* c = core::findControl(form, name);
+    session::ControlView view(const char* name, const core::FormDesign& form = core::mainForm()) const {
+        const core::ControlDesign* c = core::findControl(form, name);
         if (c == nullptr) throw std::out_of_range(name);
         return session::viewOf(*current, form, *c);
     }

@@ -34,7 +34,7 @@ TEST_F(ScaleTest, TheTextIsInTheFaceForTheScale) {
 TEST_F(ScaleTest, EveryCaptionFitsItsControl) {
     for (const char* language : {"English", "Nynorsk"}) {
         chooseLanguage(language);
-        for (const core::ControlSpec& control : core::mainForm().controls) {
+        for (const core::ControlDesign& control : core::mainForm().controls) {
             const QWidget* view = window->control(control.name);
             if (const auto* button = qobject_cast<const QAbstractButton*>(view)) {
                 EXPECT_LE(button->sizeHint().width(), button->width()) << control.name << " in " << language;
