@@ -106,8 +106,9 @@ void Session::refill(std::optional<UnitId> from, std::optional<UnitId> to) {
     recalculate();
 }
 
-// Gives both lists a selection and shows the result; the overflow message
-// leaves the result as it was.
+// Gives both lists a selection and shows the result. An overflow is told by
+// its message and shows the error text, so that no result stays beside a
+// value it does not belong to.
 void Session::recalculate() {
     changes_ |= kResult;
     const std::optional<UnitId> from = state_.from, to = state_.to;
@@ -130,6 +131,7 @@ void Session::recalculate() {
         result_ = std::move(r.text);
         if (r.save) save();
     } catch (const Rekning::Flyttalsoverflyt&) {
+        result_ = language_.errorText();
         if (notices_.error) notices_.error(withFullStop(language_.overflow));
     }
 }

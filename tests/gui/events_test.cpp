@@ -311,8 +311,9 @@ TEST_F(EventsTest, EnterAndChoosingTheShownDecimalsItem) {
     EXPECT_EQ(combo->count(), 8);
 }
 
-// An overflow shows the language's message once and leaves the result as it was.
-TEST_F(EventsTest, AnOverflowIsToldAndTheResultKept) {
+// An overflow shows the language's message once; the result field shows the
+// error text, not the result of the value before.
+TEST_F(EventsTest, AnOverflowIsToldAndTheResultFieldShowsTheErrorText) {
     showLength();
     auto* edit = widget<QLineEdit>("EdtVerdi");
     edit->selectAll();
@@ -320,7 +321,7 @@ TEST_F(EventsTest, AnOverflowIsToldAndTheResultKept) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "A floating-point overflow occurred.");
     errors.clear();
-    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "1E+496");
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "Error");
 }
 
 }  // namespace

@@ -157,17 +157,21 @@ TEST_F(Selection, TheTwoKvadratfotUnitsConvertWithTheirOwnFactors) {
     EXPECT_NE(s.result(), norwegian);
 }
 
-// An overflow is told as an error; the result stays and nothing is saved.
-TEST_F(Selection, AnOverflowLeavesTheResultAndSavesNothing) {
-    session::Session& s = startNynorsk({"1", "5", "501", "575", "Nynorsk", "FALSE"});
+// An overflow is told once as an error and shows the error text in place of
+// the result of the value before; nothing is saved.
+TEST_F(Selection, AnOverflowShowsTheErrorTextAndSavesNothing) {
+    session::Session& s = startNynorsk({"1e493", "5", "501", "575", "Nynorsk", "FALSE"});
     const std::string before = s.result();
+    ASSERT_NE(before, "Feil");
     writes.take();
-    s.setValue("1e4930");
+    EXPECT_NE(s.setValue("1e4930") & session::kResult, 0U);
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], "Det oppstod ein flyttalsoverflyt.");
-    EXPECT_EQ(s.result(), before);
+    EXPECT_EQ(s.result(), "Feil");
     EXPECT_EQ(writes.take(), 0);
-    s.setValue("2");
+    s.setValue("1e493");
+    EXPECT_EQ(s.result(), before);
+    EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(writes.take(), 1);
 }
 
