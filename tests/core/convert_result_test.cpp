@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/rekning.h"
 #include "core/convert.h"
@@ -78,7 +80,7 @@ TEST_F(ComputeResult, TheResultFormAndDecimalsOfTheOptions) {
 }
 
 TEST_F(ComputeResult, AValueTextThatIsNoNumberShowsTheErrorTextAndIsNotSaved) {
-    for (const char* t : {"", "   ", "-", "1e", "1.2,5", "1,5.", "1.5 ", "1.2.3", "1e5000", "-1e5000", "0x10"}) {
+    for (const char* t : {"", "   ", " \t\r\n", "-", "1e", "1.2,5", "1,5.", "1.2.3", "1e5000", "-1e5000", "0x10"}) {
         SCOPED_TRACE('"' + std::string(t) + '"');
         const core::Result r = compute(kLength, kKilometre, kMetre, t);
         EXPECT_EQ(r.text, "Feil");
@@ -97,6 +99,32 @@ TEST_F(ComputeResult, AcceptedValueTexts) {
         EXPECT_EQ(r.text, expected) << value;
         EXPECT_TRUE(r.save) << value;
     }
+}
+
+// Blanks, tabs and line ends around a value, as a paste brings them, are not
+// read; inside the value they are still an error. The state keeps the text.
+TEST_F(ComputeResult, WhitespaceAroundTheValueIsNotRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5\n", "12500"},     {"12.5\r\n", "12500"}, {"\t12.5", "12500"},       {" 12,5 ", "12500"},
+        {"\r\n -12.5 \t\n", "-12500"}, {"1e-3\v\f", "1"},  {"\n\n+.5\n", "500"},
+        {"1 2", "Feil"},         {"12\n5", "Feil"},      {"1e\t3", "Feil"},        {"- 12", "Feil"},
+        {"12.5\n\x85", "Feil"},  // a character of the text is not whitespace
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE('"' + std::string(value) + '"');
+        const core::State s = stateOf(kLength, kKilometre, kMetre, value);
+        const core::Result r = core::computeResult(s, language);
+        EXPECT_EQ(r.text, expected);
+        EXPECT_EQ(r.converted, std::string(expected) != "Feil");
+        EXPECT_EQ(s.value, value);
+    }
+}
+
+TEST(ValueToRead, DropsOnlyTheWhitespaceAroundTheText) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""}, {" \t\r\n\v\f", ""}, {"\t1 2\r\n", "1 2"}, {"x", "x"}, {"\xA0" "1\xA0", "\xA0" "1\xA0"},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(core::valueToRead(text), read) << text;
 }
 
 TEST_F(ComputeResult, TheErrorTextIsTheLanguages) {
@@ -153,7 +181,9 @@ TEST_F(NumberSystems, ExampleTable) {
         {"0011", "1011", "11", "11", "3"},
         {"+101", "1100101", "+101", "+101", "Feil"},
         {"1e3", "1111101000", "1e3", "Feil", "Feil"},
-        {" 101", "1100101", "101", "101", "Feil"},
+        // Blanks and line ends around the text are not read, in each case.
+        {" 101", "1100101", "101", "101", "5"},
+        {"\t-10.1\r\n", "-1010.0001100110011001100110011001100110011001100110011", "-10.1", "-10.1", "-2.5"},
         {".", "0", ".", ".", "0"},
         // A decimal comma acts as the point; the texts shown back are the user's own.
         {"-2,5", "-10.1", "-2,5", "Feil", "Feil"},

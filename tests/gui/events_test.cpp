@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -309,6 +310,22 @@ TEST_F(EventsTest, EnterAndChoosingTheShownDecimalsItem) {
     EXPECT_EQ(writes.take(), 1);
     EXPECT_EQ(session->state().options.decimals, "0");
     EXPECT_EQ(combo->count(), 8);
+}
+
+// A value pasted with a line end, a tab or blanks around it converts, in one
+// change; the field keeps what was pasted.
+TEST_F(EventsTest, APastedValueWithWhitespaceAroundItConverts) {
+    showLength();
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    for (const QString pasted : {QString("12.5\n"), QString("12.5\r\n"), QString("\t12.5 ")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        edit->setText("1");
+        QApplication::clipboard()->setText(pasted);
+        edit->selectAll();
+        edit->paste();
+        EXPECT_EQ(session->state().value, pasted.toStdString());
+        EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "12500");
+    }
 }
 
 // An overflow shows the language's message once; the result field shows the

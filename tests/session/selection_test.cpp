@@ -157,6 +157,26 @@ TEST_F(Selection, TheTwoKvadratfotUnitsConvertWithTheirOwnFactors) {
     EXPECT_NE(s.result(), norwegian);
 }
 
+// A pasted value with blanks, tabs or line ends around it converts; the state
+// keeps the text as typed, and the settings file its line ends as blanks, from
+// which the next start shows the same result.
+TEST_F(Selection, WhitespaceAroundAPastedValueIsNotRead) {
+    session::Session& s = startNynorsk({"1", "5", "522", "539", "Nynorsk", "FALSE"});
+    for (const char* pasted : {"12.5\n", "12.5\r\n", " 12.5", "\t12.5\t"}) {
+        SCOPED_TRACE(::testing::PrintToString(pasted));
+        s.setValue("0");
+        EXPECT_NE(s.setValue(pasted) & session::kResult, 0U);
+        EXPECT_EQ(s.result(), "12500");
+        EXPECT_EQ(s.state().value, pasted);
+    }
+    s.setValue("\r\n2,5\r\n");
+    EXPECT_EQ(s.result(), "2500");
+    EXPECT_EQ(written(), lines({"  2,5  ", "5", "522", "539", "Nynorsk", "FALSE"}));
+    session::Session& again = start();
+    EXPECT_EQ(again.state().value, "  2,5  ");
+    EXPECT_EQ(again.result(), "2500");
+}
+
 // An overflow is told once as an error and shows the error text in place of
 // the result of the value before; nothing is saved.
 TEST_F(Selection, AnOverflowShowsTheErrorTextAndSavesNothing) {
