@@ -210,10 +210,19 @@ Changes Session::toggle(NameOption option) {
     return done();
 }
 
-// Without a selection in both lists, the first two units are selected, or
-// the unit with id 1 in the second list where it is listed.
+// The boxes show the filter in force: ticking a country while "All" is ticked
+// unticks "All", so that the lists show that country's units; ticking "All"
+// unticks every country, so that all units show. Unticking a box changes only
+// that box. Without a selection in both lists, the first two units are
+// selected, or the unit with id 1 in the second list where it is listed.
 Changes Session::toggleCountry(int index) {
-    state_.options.toggleCountry(index);
+    core::Options& o = state_.options;
+    const bool ticking = index >= 0 && index < core::kCountryCount && !o.country(index);
+    o.toggleCountry(index);
+    if (ticking && index == 0)
+        o.countries = 1;
+    else if (ticking && o.country(0))
+        o.toggleCountry(0);
     changes_ |= kOptions;
     if (state_.from && state_.to)
         refill(state_.from, state_.to);

@@ -77,7 +77,7 @@ public:
     Changes enterDecimals();  // Enter: chooses the item the text names, exactly or but for letter case
     Changes setDecimalForm(bool decimal);  // a result-form radio button
     Changes toggle(NameOption option);
-    Changes toggleCountry(int index);  // 0: all
+    Changes toggleCountry(int index);  // 0: all, which the countries untick and which unticks them
     Changes toggleOrderBySize();
     Changes pickLanguage(int index);
     Changes openAbout();

@@ -54,6 +54,27 @@ TEST_F(EventsTest, ClickOnCheckBoxTogglesItsOptionOnce) {
     EXPECT_EQ(writes.take(), 1);
 }
 
+// Ticking a country unticks "All", and ticking "All" the countries: the boxes
+// on screen follow what the session's country intent changed beside the box
+// clicked.
+TEST_F(EventsTest, TickingACountryUnticksAllAndTickingAllTheCountries) {
+    auto* all = widget<QCheckBox>("CheBoxLaAll");
+    auto* norway = widget<QCheckBox>("CheBoxLaNor");
+    auto* sweden = widget<QCheckBox>("CheBoxLaSve");
+    ASSERT_TRUE(all->isChecked());
+    QTest::mouseClick(norway, Qt::LeftButton);
+    QTest::mouseClick(sweden, Qt::LeftButton);
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_TRUE(norway->isChecked());
+    EXPECT_TRUE(sweden->isChecked());
+    EXPECT_EQ(session->state().options.countries, (1U << 7) | (1U << 11));
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_FALSE(norway->isChecked());
+    EXPECT_FALSE(sweden->isChecked());
+    EXPECT_EQ(session->state().options.countries, 1U);
+}
+
 TEST_F(EventsTest, ClickBesideAShortCaptionStillHitsTheBox) {
     QTest::mouseClick(widget<QCheckBox>("CheBoxLand"), Qt::LeftButton, {}, QPoint(125, 8));
     EXPECT_TRUE(session->state().options.showCountries);
