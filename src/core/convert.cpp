@@ -10,10 +10,9 @@
 namespace core {
 namespace {
 
-Result shown(std::string text) { return {std::move(text), true, true}; }
+Result shown(std::string text) { return {std::move(text), true}; }
 
-// The error text, and whether the state is saved all the same.
-Result error(const Language& language, bool save) { return {language.errorText(), false, save}; }
+Result error(const Language& language) { return {language.errorText(), false}; }
 
 Result decimalToBinary(long double value) {
     const double x = static_cast<double>(value);
@@ -26,7 +25,7 @@ Result decimalToBinary(long double value) {
 
 Result sameSystem(std::string text, bool binary, const Language& language) {
     const auto aboveOne = [](char c) { return static_cast<unsigned char>(c) > '1'; };
-    if (binary && std::any_of(text.begin(), text.end(), aboveOne)) return error(language, false);
+    if (binary && std::any_of(text.begin(), text.end(), aboveOne)) return error(language);
     Rekning::FjernFramnullar(text);
     Rekning::FjernMellomrom(text);
     return shown(std::move(text));
@@ -34,7 +33,7 @@ Result sameSystem(std::string text, bool binary, const Language& language) {
 
 Result binaryToDecimal(std::string_view value, const Language& language) {
     const std::optional<double> x = Talsystem::TotalTilTital(value);
-    if (!x) return error(language, true);
+    if (!x) return error(language);
     // At most 12 decimals without trailing zeros; from 10^36 on the exponent
     // rendering with its 18 digits, whose exponent must keep its zeros.
     std::string text = Rekning::TalTilTekst(*x, Rekning::Breidd, Rekning::AutoDesimalar);
@@ -79,7 +78,7 @@ Result computeResult(const State& state, const Language& language) {
     const std::optional<long double> value = Rekning::TekstTilTal(text);
     const std::optional<std::size_t> from = state.from ? unitIndex(*state.from) : std::nullopt;
     const std::optional<std::size_t> to = state.to ? unitIndex(*state.to) : std::nullopt;
-    if (!value || !from || !to) return error(language, false);
+    if (!value || !from || !to) return error(language);
     if (state.category == kNumberSystems) return numberSystems(state, text, *value, language);
     return shown(formatResult(convert(*value, units()[*from], units()[*to]), state.options));
 }

@@ -25,20 +25,18 @@ long double convert(long double v, const Unit& from, const Unit& to);
 std::string formatResult(long double x, const Options& options);
 
 // What a recalculation shows in the result field: the converted value, or
-// the language's error text; and whether the state is then saved.
+// the language's error text.
 struct Result {
     std::string text;
     bool converted = false;
-    bool save = false;
 };
 
 // The result of the state's value (as valueToRead gives it, in every case)
 // from its from unit to its to unit, which must both be set: the language's
-// error text, not saved, for a value text
-// that is no number. The number systems convert between binary and decimal
-// texts: a binary text with a character above "1" into binary is an error,
-// not saved; a text that is no binary number from binary shows the error
-// text and is saved. Throws Rekning::Flyttalsoverflyt on an overflow.
+// error text for a value text that is no number. The number systems convert
+// between binary and decimal texts: a binary text with a character above "1"
+// into binary is an error, and so is a text that is no binary number from
+// binary. Throws Rekning::Flyttalsoverflyt on an overflow.
 Result computeResult(const State& state, const Language& language);
 
 }  // namespace core

@@ -1,4 +1,4 @@
-// What a recalculation shows in the result field and whether it saves:
+// What a recalculation shows in the result field and whether it converts:
 // conversions by factor and addend, the result form, value texts that are no
 // number, units outside the catalogue, overflows, and the number systems'
 // own cases between binary and decimal texts.
@@ -49,12 +49,11 @@ protected:
     core::Language language = core::builtInLanguage();
 };
 
-TEST_F(ComputeResult, ConvertsByFactorAndAddendAndSaves) {
+TEST_F(ComputeResult, ConvertsByFactorAndAddend) {
     EXPECT_EQ(text(kTemperature, kCelsius, kKelvin, "100"), "373.15");
     const core::Result r = compute(kLength, kKilometre, kYard, "1");
     EXPECT_EQ(r.text, "1093.613298337708");
     EXPECT_TRUE(r.converted);
-    EXPECT_TRUE(r.save);
     EXPECT_EQ(text(kLength, kMetre, kMetre, "2.5"), "2.5");
 }
 
@@ -79,13 +78,12 @@ TEST_F(ComputeResult, TheResultFormAndDecimalsOfTheOptions) {
     }
 }
 
-TEST_F(ComputeResult, AValueTextThatIsNoNumberShowsTheErrorTextAndIsNotSaved) {
+TEST_F(ComputeResult, AValueTextThatIsNoNumberShowsTheErrorText) {
     for (const char* t : {"", "   ", " \t\r\n", "-", "1e", "1.2,5", "1,5.", "1.2.3", "1e5000", "-1e5000", "0x10"}) {
         SCOPED_TRACE('"' + std::string(t) + '"');
         const core::Result r = compute(kLength, kKilometre, kMetre, t);
         EXPECT_EQ(r.text, "Feil");
         EXPECT_FALSE(r.converted);
-        EXPECT_FALSE(r.save);
     }
 }
 
@@ -97,7 +95,7 @@ TEST_F(ComputeResult, AcceptedValueTexts) {
     for (const auto& [value, expected] : cases) {
         const core::Result r = compute(kLength, kKilometre, kMetre, value);
         EXPECT_EQ(r.text, expected) << value;
-        EXPECT_TRUE(r.save) << value;
+        EXPECT_TRUE(r.converted) << value;
     }
 }
 
@@ -134,11 +132,11 @@ TEST_F(ComputeResult, TheErrorTextIsTheLanguages) {
     EXPECT_EQ(text(core::kNumberSystems, core::kBinary, core::kDecimal, "2"), "Error");
 }
 
-TEST_F(ComputeResult, AUnitOutsideTheCatalogueIsAnErrorThatIsNotSaved) {
+TEST_F(ComputeResult, AUnitOutsideTheCatalogueIsAnError) {
     for (const auto& [from, to] : {std::pair{kKilometre, 599}, std::pair{599, kKilometre}}) {
         const core::Result r = compute(kLength, from, to, "1");
         EXPECT_EQ(r.text, "Feil");
-        EXPECT_FALSE(r.save);
+        EXPECT_FALSE(r.converted);
     }
     EXPECT_EQ(text(kLength, kKilometre, kKilometre, "1"), "1");
 }
@@ -196,11 +194,9 @@ TEST_F(NumberSystems, ExampleTable) {
         EXPECT_EQ(between(core::kDecimal, core::kDecimal, r.value).text, r.decToDec);
         const core::Result binToBin = between(core::kBinary, core::kBinary, r.value);
         EXPECT_EQ(binToBin.text, r.binToBin);
-        // A binary text with a character above "1" is not saved; every other case is.
-        EXPECT_EQ(binToBin.save, r.binToBin != "Feil");
+        EXPECT_EQ(binToBin.converted, r.binToBin != "Feil");
         const core::Result binToDec = between(core::kBinary, core::kDecimal, r.value);
         EXPECT_EQ(binToDec.text, r.binToDec);
-        EXPECT_TRUE(binToDec.save);
         EXPECT_EQ(binToDec.converted, r.binToDec != "Feil");
     }
 }
@@ -210,7 +206,7 @@ TEST_F(NumberSystems, AValueTextThatIsNoNumberIsRejectedBeforeTheCases) {
         for (const int32_t to : {core::kBinary, core::kDecimal}) {
             const core::Result r = between(from, to, "1.1.1");
             EXPECT_EQ(r.text, "Feil") << from << " " << to;
-            EXPECT_FALSE(r.save) << from << " " << to;
+            EXPECT_FALSE(r.converted) << from << " " << to;
         }
 }
 
@@ -267,7 +263,7 @@ TEST_F(NumberSystems, BinaryToDecimal) {
     for (const auto& [value, expected] : table) {
         const core::Result r = between(core::kBinary, core::kDecimal, value);
         EXPECT_EQ(r.text, expected) << value.substr(0, 20);
-        EXPECT_TRUE(r.save) << value.substr(0, 20);
+        EXPECT_EQ(r.converted, expected != "Feil") << value.substr(0, 20);
     }
 }
 

@@ -75,6 +75,23 @@ TEST_F(EventsTest, TickingACountryUnticksAllAndTickingAllTheCountries) {
     EXPECT_EQ(session->state().options.countries, 1U);
 }
 
+// Every change is written, also while the value does not convert: a
+// keystroke once, a click once, with the value as typed.
+TEST_F(EventsTest, ChangesWhileTheValueDoesNotConvertAreWrittenOnceEach) {
+    showLength();
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    edit->selectAll();
+    QTest::keyClicks(edit, "5,0.");
+    EXPECT_EQ(writes.take(), 4);
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "Error");
+    QTest::mouseClick(widget<QCheckBox>("CheBoxFleir"), Qt::LeftButton);
+    QTest::mouseClick(widget<QRadioButton>("RdBtStand"), Qt::LeftButton);
+    EXPECT_EQ(writes.take(), 2);
+    const core::SavedSettings saved = core::readSettings();
+    EXPECT_EQ(saved.value, "5,0.");
+    EXPECT_EQ(saved.optionLines, (std::vector<std::string>{"ResultForm=Standard", "Plural=TRUE"}));
+}
+
 TEST_F(EventsTest, ClickBesideAShortCaptionStillHitsTheBox) {
     QTest::mouseClick(widget<QCheckBox>("CheBoxLand"), Qt::LeftButton, {}, QPoint(125, 8));
     EXPECT_TRUE(session->state().options.showCountries);

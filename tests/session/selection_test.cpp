@@ -229,8 +229,8 @@ TEST_F(Selection, WhitespaceAroundAPastedValueIsNotRead) {
 }
 
 // An overflow is told once as an error and shows the error text in place of
-// the result of the value before; nothing is saved.
-TEST_F(Selection, AnOverflowShowsTheErrorTextAndSavesNothing) {
+// the result of the value before; the value is kept as typed.
+TEST_F(Selection, AnOverflowShowsTheErrorTextAndKeepsTheValue) {
     session::Session& s = startNynorsk({"1e493", "5", "501", "575", "Nynorsk", "FALSE"});
     const std::string before = s.result();
     ASSERT_NE(before, "Feil");
@@ -239,7 +239,8 @@ TEST_F(Selection, AnOverflowShowsTheErrorTextAndSavesNothing) {
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], "Det oppstod ein flyttalsoverflyt.");
     EXPECT_EQ(s.result(), "Feil");
-    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(written(), lines({"1e4930", "5", "501", "575", "Nynorsk", "FALSE"}));
     s.setValue("1e493");
     EXPECT_EQ(s.result(), before);
     EXPECT_EQ(errors.size(), 1U);
@@ -365,6 +366,53 @@ TEST_F(Selection, ARestartShowsEveryDisplayOptionAsLeft) {
     EXPECT_EQ(again.state().to, before.to);
     EXPECT_EQ(again.result(), result);
     EXPECT_EQ(written(), file);
+}
+
+// Every change of the state is written at once, with the value as typed,
+// also while the value does not convert; a restart shows the same window,
+// error text included. A change to the state shown writes nothing.
+TEST_F(Selection, EveryChangeIsKeptWhileTheValueDoesNotConvert) {
+    const std::pair<const char*, std::function<session::Changes(session::Session&)>> changes[] = {
+        {"decimals typed", [](session::Session& s) { return s.setDecimals("auto"); }},
+        {"decimals entered", [](session::Session& s) { return s.enterDecimals(); }},
+        {"decimals chosen", [](session::Session& s) { return s.pickDecimals(3); }},
+        {"standard form", [](session::Session& s) { return s.setDecimalForm(false); }},
+        {"power", [](session::Session& s) { return s.toggle(session::NameOption::Power); }},
+        {"short form", [](session::Session& s) { return s.toggle(session::NameOption::Short); }},
+        {"plural", [](session::Session& s) { return s.toggle(session::NameOption::Plural); }},
+        {"show countries", [](session::Session& s) { return s.toggle(session::NameOption::ShowCountries); }},
+        {"a country", [](session::Session& s) { return s.toggleCountry(7); }},
+        {"all", [](session::Session& s) { return s.toggleCountry(0); }},
+        {"ordering", [](session::Session& s) { return s.toggleOrderBySize(); }},
+        {"language", [](session::Session& s) { return s.pickLanguage(1 - s.languageIndex()); }},
+        {"category", [](session::Session& s) { return s.pickCategory(6); }},
+        {"from unit", [](session::Session& s) { return s.pickUnit(Side::From, 3); }},
+        {"to unit", [](session::Session& s) { return s.pickUnit(Side::To, 2); }},
+        {"value", [](session::Session& s) { return s.setValue("1,000.5"); }},
+    };
+    session::Session* s = &startNynorsk({"abc", "5", "522", "520", "Nynorsk", "FALSE"});
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        writes.take();
+        ASSERT_NE(change(*s), 0U);
+        EXPECT_EQ(writes.take(), 1);
+        ASSERT_EQ(s->result(), s->language().errorText());
+        const core::State before = s->state();
+        const std::string file = written();
+        std::string bytes;
+        for (const std::string& line : core::settingsLines(before)) bytes += line + "\r\n";
+        EXPECT_EQ(file, bytes);
+        s = &start();
+        EXPECT_EQ(core::settingsLines(s->state()), core::settingsLines(before));
+        EXPECT_EQ(s->categoryIndex(), before.category);
+        EXPECT_EQ(s->result(), s->language().errorText());
+        EXPECT_EQ(written(), file);
+    }
+    writes.take();
+    EXPECT_EQ(s->setValue(s->state().value), 0U);
+    EXPECT_EQ(s->setDecimalForm(s->state().options.decimalForm), 0U);
+    EXPECT_EQ(s->pickDecimals(s->decimalsIndex()), 0U);
+    EXPECT_EQ(writes.take(), 0);
 }
 
 TEST_F(Selection, ASixLineFileStartsWithTheFirstOptions) {
