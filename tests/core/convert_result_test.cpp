@@ -103,9 +103,17 @@ TEST_F(ComputeResult, AcceptedValueTexts) {
 // read; inside the value they are still an error. The state keeps the text.
 TEST_F(ComputeResult, WhitespaceAroundTheValueIsNotRead) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.5\n", "12500"},     {"12.5\r\n", "12500"}, {"\t12.5", "12500"},       {" 12,5 ", "12500"},
-        {"\r\n -12.5 \t\n", "-12500"}, {"1e-3\v\f", "1"},  {"\n\n+.5\n", "500"},
-        {"1 2", "Feil"},         {"12\n5", "Feil"},      {"1e\t3", "Feil"},        {"- 12", "Feil"},
+        {"12.5\n", "12500"},
+        {"12.5\r\n", "12500"},
+        {"\t12.5", "12500"},
+        {" 12,5 ", "12500"},
+        {"\r\n -12.5 \t\n", "-12500"},
+        {"1e-3\v\f", "1"},
+        {"\n\n+.5\n", "500"},
+        {"1 2", "Feil"},
+        {"12\n5", "Feil"},
+        {"1e\t3", "Feil"},
+        {"- 12", "Feil"},
         {"12.5\n\x85", "Feil"},  // a character of the text is not whitespace
     };
     for (const auto& [value, expected] : cases) {
@@ -120,7 +128,14 @@ TEST_F(ComputeResult, WhitespaceAroundTheValueIsNotRead) {
 
 TEST(ValueToRead, DropsOnlyTheWhitespaceAroundTheText) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""}, {" \t\r\n\v\f", ""}, {"\t1 2\r\n", "1 2"}, {"x", "x"}, {"\xA0" "1\xA0", "\xA0" "1\xA0"},
+        {"", ""},
+        {" \t\r\n\v\f", ""},
+        {"\t1 2\r\n", "1 2"},
+        {"x", "x"},
+        {"\xA0"
+         "1\xA0",
+         "\xA0"
+         "1\xA0"},
     };
     for (const auto& [text, read] : cases) EXPECT_EQ(core::valueToRead(text), read) << text;
 }

@@ -136,11 +136,7 @@ TEST(SettingsLines, SixLinesOfTheState) {
 // end-of-file byte as "?"; the start then reads the file's six lines in order.
 TEST_F(SettingsFile, AValueWithLineEndsKeepsTheFileReadable) {
     const std::pair<std::string, std::string> cases[] = {
-        {"12.5\r\n", "12.5  "},
-        {"\n\t2,5\r", " \t2,5 "},
-        {"1\n2", "1 2"},
-        {"1\x1A", "1?"},
-        {"\r\n\x1A\n", "  ? "},
+        {"12.5\r\n", "12.5  "}, {"\n\t2,5\r", " \t2,5 "}, {"1\n2", "1 2"}, {"1\x1A", "1?"}, {"\r\n\x1A\n", "  ? "},
     };
     for (const auto& [value, line] : cases) {
         SCOPED_TRACE(::testing::PrintToString(value));

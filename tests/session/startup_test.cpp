@@ -198,7 +198,7 @@ TEST_F(SessionStart, ASavedValueThatOverflowsShowsTheErrorTextWithoutTheMessage)
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(s.result(), "Error");
     EXPECT_EQ(s.state().value, "1e4932");
-    s.setValue("1e49320");
+    s.setValue("1.0e4932");
     EXPECT_EQ(errors.size(), 1u);
 }
 
