@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "calc/rekning.h"
 #include "numsys/talsystem.h"
@@ -9,10 +10,9 @@
 namespace core {
 namespace {
 
-Result shown(std::string text) { return {std::move(text), true, true}; }
+Result shown(std::string text) { return {std::move(text), true}; }
 
-// The error text, and whether the state is saved all the same.
-Result error(const Language& language, bool save) { return {language.errorText(), false, save}; }
+Result error(const Language& language) { return {language.errorText(), false}; }
 
 Result decimalToBinary(long double value) {
     const double x = static_cast<double>(value);
@@ -25,15 +25,15 @@ Result decimalToBinary(long double value) {
 
 Result sameSystem(std::string text, bool binary, const Language& language) {
     const auto aboveOne = [](char c) { return static_cast<unsigned char>(c) > '1'; };
-    if (binary && std::any_of(text.begin(), text.end(), aboveOne)) return error(language, false);
+    if (binary && std::any_of(text.begin(), text.end(), aboveOne)) return error(language);
     Rekning::FjernFramnullar(text);
     Rekning::FjernMellomrom(text);
     return shown(std::move(text));
 }
 
-Result binaryToDecimal(const std::string& value, const Language& language) {
+Result binaryToDecimal(std::string_view value, const Language& language) {
     const std::optional<double> x = Talsystem::TotalTilTital(value);
-    if (!x) return error(language, true);
+    if (!x) return error(language);
     // At most 12 decimals without trailing zeros; from 10^36 on the exponent
     // rendering with its 18 digits, whose exponent must keep its zeros.
     std::string text = Rekning::TalTilTekst(*x, Rekning::Breidd, Rekning::AutoDesimalar);
@@ -43,15 +43,22 @@ Result binaryToDecimal(const std::string& value, const Language& language) {
     return shown(std::move(text));
 }
 
-Result numberSystems(const State& state, long double value, const Language& language) {
+Result numberSystems(const State& state, std::string_view text, long double value, const Language& language) {
     const bool fromBinary = state.from->value == kBinary;
     const bool toBinary = state.to->value == kBinary;
-    if (fromBinary == toBinary) return sameSystem(state.value, fromBinary, language);
+    if (fromBinary == toBinary) return sameSystem(std::string(text), fromBinary, language);
     if (toBinary) return decimalToBinary(value);
-    return binaryToDecimal(state.value, language);
+    return binaryToDecimal(text, language);
 }
 
 }  // namespace
+
+std::string_view valueToRead(std::string_view text) {
+    constexpr std::string_view kAround = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kAround);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kAround) - first + 1);
+}
 
 long double convert(long double v, const Unit& from, const Unit& to) {
     const long double p = v * from.factor;
@@ -67,11 +74,12 @@ std::string formatResult(long double x, const Options& options) {
 }
 
 Result computeResult(const State& state, const Language& language) {
-    const std::optional<long double> value = Rekning::TekstTilTal(state.value);
+    const std::string_view text = valueToRead(state.value);
+    const std::optional<long double> value = Rekning::TekstTilTal(text);
     const std::optional<std::size_t> from = state.from ? unitIndex(*state.from) : std::nullopt;
     const std::optional<std::size_t> to = state.to ? unitIndex(*state.to) : std::nullopt;
-    if (!value || !from || !to) return error(language, false);
-    if (state.category == kNumberSystems) return numberSystems(state, *value, language);
+    if (!value || !from || !to) return error(language);
+    if (state.category == kNumberSystems) return numberSystems(state, text, *value, language);
     return shown(formatResult(convert(*value, units()[*from], units()[*to]), state.options));
 }
 

@@ -3,11 +3,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/language.h"
 #include "core/state.h"
 
 namespace core {
+
+// The part of a value text that a conversion reads: the text without the
+// blanks, tabs and line ends (CR, LF, VT, FF) before and after it, which a
+// paste brings along. The value text itself stays as typed.
+std::string_view valueToRead(std::string_view text);
 
 // The value v in unit from, in unit to. Throws Rekning::Flyttalsoverflyt
 // when a step leaves the range of long double.
@@ -19,19 +25,18 @@ long double convert(long double v, const Unit& from, const Unit& to);
 std::string formatResult(long double x, const Options& options);
 
 // What a recalculation shows in the result field: the converted value, or
-// the language's error text; and whether the state is then saved.
+// the language's error text.
 struct Result {
     std::string text;
     bool converted = false;
-    bool save = false;
 };
 
-// The result of the state's value from its from unit to its to unit, which
-// must both be set: the language's error text, not saved, for a value text
-// that is no number. The number systems convert between binary and decimal
-// texts: a binary text with a character above "1" into binary is an error,
-// not saved; a text that is no binary number from binary shows the error
-// text and is saved. Throws Rekning::Flyttalsoverflyt on an overflow.
+// The result of the state's value (as valueToRead gives it, in every case)
+// from its from unit to its to unit, which must both be set: the language's
+// error text for a value text that is no number. The number systems convert
+// between binary and decimal texts: a binary text with a character above "1"
+// into binary is an error, and so is a text that is no binary number from
+// binary. Throws Rekning::Flyttalsoverflyt on an overflow.
 Result computeResult(const State& state, const Language& language);
 
 }  // namespace core

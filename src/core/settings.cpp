@@ -98,6 +98,15 @@ std::vector<std::string> optionLinesOf(std::string_view rest) {
 
 }  // namespace
 
+std::string valueLine(std::string value) {
+    for (char& c : value)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+        else if (c == plat::kEndOfFile)
+            c = '?';
+    return value;
+}
+
 SavedSettings readSettings() {
     plat::TextFile file;
     SavedSettings s;
@@ -133,7 +142,7 @@ std::vector<std::string> optionLines(const Options& options) {
 std::vector<std::string> settingsLines(const State& state) {
     const int32_t categoryShown = state.category;
     std::vector<std::string> lines = fitSettings({
-        state.value,
+        valueLine(state.value),
         integerText(categoryShown),
         integerText(state.from ? state.from->value : categoryShown),
         integerText(state.to ? state.to->value : plat::saturatingAdd(categoryShown, 1)),

@@ -51,6 +51,12 @@ void applyOptionLines(const std::vector<std::string>& lines, Options& options);
 // order above. A decimals text with a control character is not kept.
 std::vector<std::string> optionLines(const Options& options);
 
+// The value text as its line holds it: as typed, but for the bytes that would
+// end the line or the file. A CR or LF becomes a blank, which a conversion
+// reads alike (valueToRead); the end-of-file byte, which no value text that
+// converts holds, becomes "?".
+std::string valueLine(std::string value);
+
 // The lines of the file for the state (its category as shown, -1 for none):
 // without a unit, the from id is written as the category and the to id as
 // the category plus 1. The option lines follow unless they would take the

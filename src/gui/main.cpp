@@ -1,11 +1,15 @@
 // Vidizozad with its windows on screen.
 #include <QApplication>
+#include <algorithm>
 #include <iostream>
+#include <span>
+#include <string>
 
 #include "app/infooptions.h"
 #include "app/workfolder.h"
 #include "gui/fontpreload.h"
 #include "gui/notices.h"
+#include "gui/qtoptions.h"
 #include "gui/windowedprogram.h"
 #include "platform/process.h"
 
@@ -25,6 +29,14 @@ int main(int argc, char* argv[]) {
     plat::secureStart();
     // Answered before Qt starts, so that they need no display.
     if (const auto status = app::answerInfoOption(argc, argv, Usage, std::cout)) return *status;
+    // A wrong argument, too, is told before Qt starts, which needs a display;
+    // Qt's own options are left to it.
+    std::string error;
+    const std::span<char* const> args(argv + std::min(argc, 1), static_cast<std::size_t>(std::max(argc - 1, 0)));
+    if (!app::parseOptions(gui::withoutQtOptions(args), error)) {
+        std::cerr << "vidizozad: " << error << "\nusage: vidizozad [-C FOLDER]\n";
+        return 2;
+    }
     gui::FontPreload fonts;
     QApplication app(argc, argv);  // takes Qt's own arguments out of argv
     QGuiApplication::setDesktopFileName("vidizozad");

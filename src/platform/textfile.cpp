@@ -20,7 +20,6 @@
 namespace plat {
 namespace {
 
-constexpr char kEndOfFile = 26;
 constexpr std::size_t kMaxTokenChars = 32;
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }

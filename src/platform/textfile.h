@@ -18,6 +18,9 @@
 
 namespace plat {
 
+// The byte that ends a file for the reader.
+constexpr char kEndOfFile = 26;
+
 class TextFile {
 public:
     TextFile() = default;

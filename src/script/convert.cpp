@@ -105,7 +105,7 @@ int convertValue(const Request& request, const core::Language& language, const c
     const std::optional<std::string> result = calculate(request, language, from[0], to[0], err);
     if (!result) return 2;
     if (request.verbose) {
-        const std::string value = fromArgument(request.value);
+        const std::string value(core::valueToRead(fromArgument(request.value)));
         out << toTerminal(value + " " + nameFor(language, from[0], value) + " = " + *result + " " +
                           nameFor(language, to[0], *result))
             << '\n';

@@ -68,10 +68,19 @@ Session::Session(bool mayWrite, Notices notices) : notices_(std::move(notices)),
            saved.found ? std::optional(UnitId{saved.toId}) : std::nullopt);
     setValue(saved.value);
     if (saved.ordering == "TRUE") toggleOrderBySize();
+    started_ = true;
+    save();
     changes_ = 0;
 }
 
-Changes Session::done() { return std::exchange(changes_, 0U); }
+// Every change of the state is kept: the file is written once per intent
+// that changed it, whether the value converts or not. A language choice that
+// could not be read changes nothing but the drop-down, which shows the
+// language in force again.
+Changes Session::done() {
+    if ((changes_ & ~kLanguages) != 0) save();
+    return std::exchange(changes_, 0U);
+}
 
 // A language that can no longer be read leaves the one in force, whole:
 // the drop-down shows it again; with none in force, it is disabled.
@@ -108,8 +117,10 @@ void Session::refill(std::optional<UnitId> from, std::optional<UnitId> to) {
     recalculate();
 }
 
-// Gives both lists a selection and shows the result; the overflow message
-// leaves the result as it was.
+// Gives both lists a selection and shows the result. An overflow is told by
+// its message and shows the error text, so that no result stays beside a
+// value it does not belong to; a saved value that overflows shows the error
+// text alone, as the start has no window yet for the message to stand over.
 void Session::recalculate() {
     changes_ |= kResult;
     const std::optional<UnitId> from = state_.from, to = state_.to;
@@ -124,22 +135,21 @@ void Session::recalculate() {
     if (state_.from != from || state_.to != to) changes_ |= kSelection;
     if (units_.empty()) {
         result_ = language_.errorText();
-        save();
         return;
     }
     try {
-        core::Result r = core::computeResult(state_, language_);
-        result_ = std::move(r.text);
-        if (r.save) save();
+        result_ = core::computeResult(state_, language_).text;
     } catch (const Rekning::Flyttalsoverflyt&) {
-        if (notices_.error) notices_.error(withFullStop(language_.overflow));
+        result_ = language_.errorText();
+        if (started_ && notices_.error) notices_.error(withFullStop(language_.overflow));
     }
 }
 
 // While no language has named the categories the window holds no state worth
-// keeping, and the saved one waits for a run that has a language again.
+// keeping, and the saved one waits for a run that has a language again. The
+// start writes once, when it shows the state.
 void Session::save() {
-    if (categoryItems_.empty()) return;
+    if (!started_ || categoryItems_.empty()) return;
     if (!keptLanguage_) return writer_.write(core::settingsLines(state_));
     core::State kept = state_;
     kept.language = *keptLanguage_;
@@ -214,10 +224,19 @@ Changes Session::toggle(NameOption option) {
     return done();
 }
 
-// Without a selection in both lists, the first two units are selected, or
-// the unit with id 1 in the second list where it is listed.
+// The boxes show the filter in force: ticking a country while "All" is ticked
+// unticks "All", so that the lists show that country's units; ticking "All"
+// unticks every country, so that all units show. Unticking a box changes only
+// that box. Without a selection in both lists, the first two units are
+// selected, or the unit with id 1 in the second list where it is listed.
 Changes Session::toggleCountry(int index) {
-    state_.options.toggleCountry(index);
+    core::Options& o = state_.options;
+    const bool ticking = index >= 0 && index < core::kCountryCount && !o.country(index);
+    o.toggleCountry(index);
+    if (ticking && index == 0)
+        o.countries = 1;
+    else if (ticking && o.country(0))
+        o.toggleCountry(0);
     changes_ |= kOptions;
     if (state_.from && state_.to)
         refill(state_.from, state_.to);

@@ -2,9 +2,10 @@
 // A session of the program: the user's state, the language in force and what
 // the window shows of them. The user's intents change it by the program's
 // rules; each reports what it changed, so that a view repaints only that.
-// The session alone decides when the settings file is written: after each
-// change that converts (and while the unit lists are empty), once a
-// language has named the categories.
+// The session alone decides when the settings file is written: once at the
+// start and after each intent that changed the state, with the value as
+// typed, whether it converts or not; never before a language has named the
+// categories.
 
 #include <array>
 #include <functional>
@@ -77,7 +78,7 @@ public:
     Changes enterDecimals();  // Enter: chooses the item the text names, exactly or but for letter case
     Changes setDecimalForm(bool decimal);  // a result-form radio button
     Changes toggle(NameOption option);
-    Changes toggleCountry(int index);  // 0: all
+    Changes toggleCountry(int index);  // 0: all, which the countries untick and which unticks them
     Changes toggleOrderBySize();
     Changes pickLanguage(int index);
     Changes openAbout();
@@ -134,6 +135,7 @@ private:
     Notices notices_;
     SettingsWriter writer_;
     Changes changes_ = 0;
+    bool started_ = false;  // the start is over; until then nothing is written
 };
 
 }  // namespace session

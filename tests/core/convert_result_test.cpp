@@ -1,4 +1,4 @@
-// What a recalculation shows in the result field and whether it saves:
+// What a recalculation shows in the result field and whether it converts:
 // conversions by factor and addend, the result form, value texts that are no
 // number, units outside the catalogue, overflows, and the number systems'
 // own cases between binary and decimal texts.
@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/rekning.h"
 #include "core/convert.h"
@@ -47,12 +49,11 @@ protected:
     core::Language language = core::builtInLanguage();
 };
 
-TEST_F(ComputeResult, ConvertsByFactorAndAddendAndSaves) {
+TEST_F(ComputeResult, ConvertsByFactorAndAddend) {
     EXPECT_EQ(text(kTemperature, kCelsius, kKelvin, "100"), "373.15");
     const core::Result r = compute(kLength, kKilometre, kYard, "1");
     EXPECT_EQ(r.text, "1093.613298337708");
     EXPECT_TRUE(r.converted);
-    EXPECT_TRUE(r.save);
     EXPECT_EQ(text(kLength, kMetre, kMetre, "2.5"), "2.5");
 }
 
@@ -77,13 +78,12 @@ TEST_F(ComputeResult, TheResultFormAndDecimalsOfTheOptions) {
     }
 }
 
-TEST_F(ComputeResult, AValueTextThatIsNoNumberShowsTheErrorTextAndIsNotSaved) {
-    for (const char* t : {"", "   ", "-", "1e", "1.2,5", "1,5.", "1.5 ", "1.2.3", "1e5000", "-1e5000", "0x10"}) {
+TEST_F(ComputeResult, AValueTextThatIsNoNumberShowsTheErrorText) {
+    for (const char* t : {"", "   ", " \t\r\n", "-", "1e", "1.2,5", "1,5.", "1.2.3", "1e5000", "-1e5000", "0x10"}) {
         SCOPED_TRACE('"' + std::string(t) + '"');
         const core::Result r = compute(kLength, kKilometre, kMetre, t);
         EXPECT_EQ(r.text, "Feil");
         EXPECT_FALSE(r.converted);
-        EXPECT_FALSE(r.save);
     }
 }
 
@@ -95,8 +95,49 @@ TEST_F(ComputeResult, AcceptedValueTexts) {
     for (const auto& [value, expected] : cases) {
         const core::Result r = compute(kLength, kKilometre, kMetre, value);
         EXPECT_EQ(r.text, expected) << value;
-        EXPECT_TRUE(r.save) << value;
+        EXPECT_TRUE(r.converted) << value;
     }
+}
+
+// Blanks, tabs and line ends around a value, as a paste brings them, are not
+// read; inside the value they are still an error. The state keeps the text.
+TEST_F(ComputeResult, WhitespaceAroundTheValueIsNotRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5\n", "12500"},
+        {"12.5\r\n", "12500"},
+        {"\t12.5", "12500"},
+        {" 12,5 ", "12500"},
+        {"\r\n -12.5 \t\n", "-12500"},
+        {"1e-3\v\f", "1"},
+        {"\n\n+.5\n", "500"},
+        {"1 2", "Feil"},
+        {"12\n5", "Feil"},
+        {"1e\t3", "Feil"},
+        {"- 12", "Feil"},
+        {"12.5\n\x85", "Feil"},  // a character of the text is not whitespace
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE('"' + std::string(value) + '"');
+        const core::State s = stateOf(kLength, kKilometre, kMetre, value);
+        const core::Result r = core::computeResult(s, language);
+        EXPECT_EQ(r.text, expected);
+        EXPECT_EQ(r.converted, std::string(expected) != "Feil");
+        EXPECT_EQ(s.value, value);
+    }
+}
+
+TEST(ValueToRead, DropsOnlyTheWhitespaceAroundTheText) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {" \t\r\n\v\f", ""},
+        {"\t1 2\r\n", "1 2"},
+        {"x", "x"},
+        {"\xA0"
+         "1\xA0",
+         "\xA0"
+         "1\xA0"},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(core::valueToRead(text), read) << text;
 }
 
 TEST_F(ComputeResult, TheErrorTextIsTheLanguages) {
@@ -106,11 +147,11 @@ TEST_F(ComputeResult, TheErrorTextIsTheLanguages) {
     EXPECT_EQ(text(core::kNumberSystems, core::kBinary, core::kDecimal, "2"), "Error");
 }
 
-TEST_F(ComputeResult, AUnitOutsideTheCatalogueIsAnErrorThatIsNotSaved) {
+TEST_F(ComputeResult, AUnitOutsideTheCatalogueIsAnError) {
     for (const auto& [from, to] : {std::pair{kKilometre, 599}, std::pair{599, kKilometre}}) {
         const core::Result r = compute(kLength, from, to, "1");
         EXPECT_EQ(r.text, "Feil");
-        EXPECT_FALSE(r.save);
+        EXPECT_FALSE(r.converted);
     }
     EXPECT_EQ(text(kLength, kKilometre, kKilometre, "1"), "1");
 }
@@ -153,7 +194,9 @@ TEST_F(NumberSystems, ExampleTable) {
         {"0011", "1011", "11", "11", "3"},
         {"+101", "1100101", "+101", "+101", "Feil"},
         {"1e3", "1111101000", "1e3", "Feil", "Feil"},
-        {" 101", "1100101", "101", "101", "Feil"},
+        // Blanks and line ends around the text are not read, in each case.
+        {" 101", "1100101", "101", "101", "5"},
+        {"\t-10.1\r\n", "-1010.0001100110011001100110011001100110011001100110011", "-10.1", "-10.1", "-2.5"},
         {".", "0", ".", ".", "0"},
         // A decimal comma acts as the point; the texts shown back are the user's own.
         {"-2,5", "-10.1", "-2,5", "Feil", "Feil"},
@@ -166,11 +209,9 @@ TEST_F(NumberSystems, ExampleTable) {
         EXPECT_EQ(between(core::kDecimal, core::kDecimal, r.value).text, r.decToDec);
         const core::Result binToBin = between(core::kBinary, core::kBinary, r.value);
         EXPECT_EQ(binToBin.text, r.binToBin);
-        // A binary text with a character above "1" is not saved; every other case is.
-        EXPECT_EQ(binToBin.save, r.binToBin != "Feil");
+        EXPECT_EQ(binToBin.converted, r.binToBin != "Feil");
         const core::Result binToDec = between(core::kBinary, core::kDecimal, r.value);
         EXPECT_EQ(binToDec.text, r.binToDec);
-        EXPECT_TRUE(binToDec.save);
         EXPECT_EQ(binToDec.converted, r.binToDec != "Feil");
     }
 }
@@ -180,7 +221,7 @@ TEST_F(NumberSystems, AValueTextThatIsNoNumberIsRejectedBeforeTheCases) {
         for (const int32_t to : {core::kBinary, core::kDecimal}) {
             const core::Result r = between(from, to, "1.1.1");
             EXPECT_EQ(r.text, "Feil") << from << " " << to;
-            EXPECT_FALSE(r.save) << from << " " << to;
+            EXPECT_FALSE(r.converted) << from << " " << to;
         }
 }
 
@@ -237,7 +278,7 @@ TEST_F(NumberSystems, BinaryToDecimal) {
     for (const auto& [value, expected] : table) {
         const core::Result r = between(core::kBinary, core::kDecimal, value);
         EXPECT_EQ(r.text, expected) << value.substr(0, 20);
-        EXPECT_TRUE(r.save) << value.substr(0, 20);
+        EXPECT_EQ(r.converted, expected != "Feil") << value.substr(0, 20);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings.h"
@@ -128,6 +129,29 @@ TEST(SettingsLines, SixLinesOfTheState) {
     state.orderBySize = true;
     EXPECT_EQ(core::settingsLines(state),
               (std::vector<std::string>{"-1e3 \xE6\xF8\xE5", "5", "501", "520", "Nynorsk", "TRUE"}));
+}
+
+// A line cannot hold a line end or the end-of-file byte: a CR or LF of the
+// value is written as a blank, which the conversion reads alike, the
+// end-of-file byte as "?"; the start then reads the file's six lines in order.
+TEST_F(SettingsFile, AValueWithLineEndsKeepsTheFileReadable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12.5\r\n", "12.5  "}, {"\n\t2,5\r", " \t2,5 "}, {"1\n2", "1 2"}, {"1\x1A", "1?"}, {"\r\n\x1A\n", "  ? "},
+    };
+    for (const auto& [value, line] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(value));
+        EXPECT_EQ(core::valueLine(value), line);
+        core::State state = lengthState();
+        state.value = value;
+        std::string bytes;
+        for (const std::string& l : core::settingsLines(state)) bytes += l + "\r\n";
+        const core::SavedSettings s = read(bytes);
+        EXPECT_EQ(s.value, line);
+        EXPECT_EQ(s.category, 5);
+        EXPECT_EQ(s.fromId, 522);
+        EXPECT_EQ(s.toId, 520);
+        EXPECT_EQ(s.language, "English");
+    }
 }
 
 TEST(SettingsLines, FallbacksWithoutUnitsOrCategory) {

@@ -22,13 +22,13 @@ TEST_F(AccessEditTest, EachChangeIsOneChangeOfTheValueAsAPaste) {
         const char* name;
         std::function<void(QAccessibleEditableTextInterface*)> change;
         const char* text;
-        int writes;  // one for a text that converts, as one keystroke
+        int writes;  // one, as one keystroke, whether the text converts or not
     };
     const Case cases[] = {
         {"replace all", [](auto* e) { e->replaceText(0, 3, "100"); }, "100", 1},
         {"insert", [](auto* e) { e->insertText(1, "5"); }, "1523", 1},
         {"delete", [](auto* e) { e->deleteText(0, 2); }, "3", 1},
-        {"range past the end", [](auto* e) { e->replaceText(2, 99, "x"); }, "12x", 0},
+        {"range past the end", [](auto* e) { e->replaceText(2, 99, "x"); }, "12x", 1},
     };
     auto* view = widget<QLineEdit>("EdtVerdi");
     for (const Case& c : cases) {

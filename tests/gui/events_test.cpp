@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,44 @@ TEST_F(EventsTest, ClickOnCheckBoxTogglesItsOptionOnce) {
     EXPECT_FALSE(session->state().options.country(7));
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(writes.take(), 1);
+}
+
+// Ticking a country unticks "All", and ticking "All" the countries: the boxes
+// on screen follow what the session's country intent changed beside the box
+// clicked.
+TEST_F(EventsTest, TickingACountryUnticksAllAndTickingAllTheCountries) {
+    auto* all = widget<QCheckBox>("CheBoxLaAll");
+    auto* norway = widget<QCheckBox>("CheBoxLaNor");
+    auto* sweden = widget<QCheckBox>("CheBoxLaSve");
+    ASSERT_TRUE(all->isChecked());
+    QTest::mouseClick(norway, Qt::LeftButton);
+    QTest::mouseClick(sweden, Qt::LeftButton);
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_TRUE(norway->isChecked());
+    EXPECT_TRUE(sweden->isChecked());
+    EXPECT_EQ(session->state().options.countries, (1U << 7) | (1U << 11));
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_FALSE(norway->isChecked());
+    EXPECT_FALSE(sweden->isChecked());
+    EXPECT_EQ(session->state().options.countries, 1U);
+}
+
+// Every change is written, also while the value does not convert: a
+// keystroke once, a click once, with the value as typed.
+TEST_F(EventsTest, ChangesWhileTheValueDoesNotConvertAreWrittenOnceEach) {
+    showLength();
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    edit->selectAll();
+    QTest::keyClicks(edit, "5,0.");
+    EXPECT_EQ(writes.take(), 4);
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "Error");
+    QTest::mouseClick(widget<QCheckBox>("CheBoxFleir"), Qt::LeftButton);
+    QTest::mouseClick(widget<QRadioButton>("RdBtStand"), Qt::LeftButton);
+    EXPECT_EQ(writes.take(), 2);
+    const core::SavedSettings saved = core::readSettings();
+    EXPECT_EQ(saved.value, "5,0.");
+    EXPECT_EQ(saved.optionLines, (std::vector<std::string>{"ResultForm=Standard", "Plural=TRUE"}));
 }
 
 TEST_F(EventsTest, ClickBesideAShortCaptionStillHitsTheBox) {
@@ -311,8 +350,25 @@ TEST_F(EventsTest, EnterAndChoosingTheShownDecimalsItem) {
     EXPECT_EQ(combo->count(), 8);
 }
 
-// An overflow shows the language's message once and leaves the result as it was.
-TEST_F(EventsTest, AnOverflowIsToldAndTheResultKept) {
+// A value pasted with a line end, a tab or blanks around it converts, in one
+// change; the field keeps what was pasted.
+TEST_F(EventsTest, APastedValueWithWhitespaceAroundItConverts) {
+    showLength();
+    auto* edit = widget<QLineEdit>("EdtVerdi");
+    for (const QString pasted : {QString("12.5\n"), QString("12.5\r\n"), QString("\t12.5 ")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        edit->setText("1");
+        QApplication::clipboard()->setText(pasted);
+        edit->selectAll();
+        edit->paste();
+        EXPECT_EQ(session->state().value, pasted.toStdString());
+        EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "12500");
+    }
+}
+
+// An overflow shows the language's message once; the result field shows the
+// error text, not the result of the value before.
+TEST_F(EventsTest, AnOverflowIsToldAndTheResultFieldShowsTheErrorText) {
     showLength();
     auto* edit = widget<QLineEdit>("EdtVerdi");
     edit->selectAll();
@@ -320,7 +376,7 @@ TEST_F(EventsTest, AnOverflowIsToldAndTheResultKept) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "A floating-point overflow occurred.");
     errors.clear();
-    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "1E+496");
+    EXPECT_EQ(widget<QLineEdit>("EdtResultat")->text(), "Error");
 }
 
 }  // namespace

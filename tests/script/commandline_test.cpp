@@ -81,6 +81,10 @@ TEST_F(CommandLineTest, ConversionsPrintTheResultAsTheWindowShowsIt) {
          "1 mile = 1.609344 kilometer\n",
          ""},
         {{"--convert", "1", "b", "kb"}, 0, "0.000125\n", ""},  // "b" of the category of "kB": the bit
+        // Blanks, tabs and line ends around the value, as a paste brings them, are not read.
+        {{"--convert", " 2.5\n", "km", "mile"}, 0, "1.553427980593\n", ""},
+        {{"--convert", "\t1\r\n", "mile", "km", "--verbose"}, 0, "1 mile = 1.609344 kilometres\n", ""},
+        {{"--convert", "11 ", "binary system", "decimal system"}, 0, "3\n", ""},
     };
     for (const Case& c : cases) expectOutcome(run(c.args), c);
     // A request writes no settings file.
@@ -107,6 +111,7 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsOneClearLineAndStatus2) {
          "vidizozad-script: \"km\" is a unit of Length and \"kg\" of Mass; both must be of one category\n"},
         {{"--convert", "abc", "km", "mile"}, 2, "", "vidizozad-script: cannot read the value \"abc\"\n"},
         {{"--convert", "", "km", "mile"}, 2, "", "vidizozad-script: cannot read the value \"\"\n"},
+        {{"--convert", "2 .5", "km", "mile"}, 2, "", "vidizozad-script: cannot read the value \"2 .5\"\n"},
         {{"--convert", "12", "binary system", "decimal system"},
          2,
          "",

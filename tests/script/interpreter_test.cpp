@@ -331,15 +331,15 @@ TEST_F(InterpreterTest, ResizeSetsTheOuterSizeWithinTheMinimum) {
 TEST_F(InterpreterTest, AnOverflowMessageIsPrintedAtOnceAndTheScriptGoesOn) {
     session::Session& s = startEnglish();
     run("unit LstBoxTilEining 571\ntype EdtVerdi 1e493\n");  // kilometres to millimetres
-    const std::string before = s.result();
+    ASSERT_NE(s.result(), "Error");
     const auto lines = printed("key EdtVerdi 0\nshow EdtVerdi\nshow EdtResultat\nkey EdtVerdi 0\nshow EdtResultat\n");
     const std::string message = "message title=\"" + std::string(core::kProgramTitle) +
                                 "\" text=\"A floating-point overflow occurred.\" icon=error";
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], message);
     EXPECT_EQ(lines[1], "control EdtVerdi edit text=\"1e4930\" enabled=true readonly=false");
-    // The overflow leaves the result as it was.
-    EXPECT_EQ(lines[2], "control EdtResultat edit text=" + script::quote(before) + " enabled=true readonly=true");
+    // After the overflow the result field shows the error text.
+    EXPECT_EQ(lines[2], "control EdtResultat edit text=\"Error\" enabled=true readonly=true");
     EXPECT_EQ(lines[3], "control EdtResultat edit text=\"Error\" enabled=true readonly=true");
     EXPECT_FALSE(interpreter->failed());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ TEST_F(Selection, RefillsKeepTheCategoryAndUnitsOnScreenWhateverTheFileHolds) {
         {"show countries", [](session::Session& s) { s.toggle(session::NameOption::ShowCountries); }},
         {"ordering", [](session::Session& s) { s.toggleOrderBySize(); }},
         {"language", [](session::Session& s) { s.pickLanguage(1 - s.languageIndex()); }},
-        {"a country", [](session::Session& s) { s.toggleCountry(7); }},
+        {"a country", [](session::Session& s) { s.toggleCountry(4), s.toggleCountry(4); }},
     };
     const std::pair<const char*, std::function<void(session::Session&)>> files[] = {
         {"a value that does not convert", [](session::Session& s) { s.setValue("abc"); }},
@@ -47,6 +48,8 @@ TEST_F(Selection, RefillsKeepTheCategoryAndUnitsOnScreenWhateverTheFileHolds) {
         {"no file", [](session::Session&) { std::filesystem::remove(core::kSettingsFile); }},
     };
     session::Session& s = startNynorsk({"1", "0", "1", "2", "Nynorsk", "FALSE"});
+    // Every country ticked, "All" not: Japan is unticked and ticked again.
+    for (int country = 1; country < core::kCountryCount; ++country) s.toggleCountry(country);
     for (const auto& [file, makeFile] : files) {
         for (const auto& [refill, doRefill] : refills) {
             SCOPED_TRACE(std::string(file) + ", then " + refill);
@@ -80,13 +83,62 @@ TEST_F(Selection, ACategoryChoiceSelectsTheFirstTwoRowsInBothOrders) {
 // A refill selects the units where they are listed, else the first two rows.
 TEST_F(Selection, ASelectedUnitThatIsNoLongerListedGivesWayToTheFirstRows) {
     session::Session& s = startNynorsk({"1", "0", "37", "38", "Nynorsk", "TRUE"});
-    s.toggleCountry(7);  // all and Norway: both stay
+    s.toggle(session::NameOption::Plural);  // all: both stay
     EXPECT_EQ(selected(Side::From), 37);
     EXPECT_EQ(selected(Side::To), 38);
-    s.toggleCountry(0);  // Norway alone: 38 (Great Britain, USA) goes
+    s.toggleCountry(7);  // Norway alone: 38 (Great Britain, USA) goes
     EXPECT_EQ(listedIds(), (std::vector<int32_t>{17, 20, 22, 28, 30, 34, 37, 42}));
     EXPECT_EQ(selected(Side::From), 37);
     EXPECT_EQ(s.row(Side::To), 1);
+}
+
+// The boxes show the filter in force: ticking a country while "All" is ticked
+// unticks "All"; ticking "All" unticks every country; unticking a box changes
+// that box alone. A start takes the boxes as saved, "All" with a country too.
+TEST_F(Selection, TickingACountryOrAllUnticksTheOther) {
+    constexpr uint16_t kAll = 1, kNor = 1U << 7, kSve = 1U << 11, kUsa = 1U << 12;
+    const struct {
+        const char* saved;  // the country lines of the settings file
+        std::vector<int> clicks;
+        uint16_t countries;
+    } cases[] = {
+        {"", {}, kAll},
+        {"", {7}, kNor},
+        {"", {7, 11}, kNor | kSve},
+        {"", {7, 11, 0}, kAll},
+        {"", {7, 11, 7}, kSve},
+        {"", {7, 7}, 0},
+        {"", {0}, 0},
+        {"", {0, 12}, kUsa},
+        {"", {0, 0}, kAll},
+        {"CountryNor=TRUE", {}, kAll | kNor},
+        {"CountryNor=TRUE", {11}, kNor | kSve},
+        {"CountryNor=TRUE", {7}, kAll},
+        {"CountryNor=TRUE", {0}, kNor},
+        {"CountryNor=TRUE", {0, 0}, kAll},
+    };
+    withLanguages();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.saved) + " clicks " + ::testing::PrintToString(c.clicks));
+        saved({"1", "0", "1", "2", "Nynorsk", "FALSE", c.saved});
+        session::Session& s = start();
+        for (const int box : c.clicks) EXPECT_NE(s.toggleCountry(box) & session::kOptions, 0U);
+        EXPECT_EQ(s.state().options.countries, c.countries);
+    }
+    // Norway alone lists the Norwegian units (Sweden ticked beside "All" and
+    // Norway, then unticked), the file keeps the boxes, "All" lists all again.
+    saved({"1", "0", "1", "2", "Nynorsk", "FALSE", "CountryNor=TRUE"});
+    session::Session& s = start();
+    const std::size_t all = s.unitItems().size();
+    s.toggleCountry(11);
+    s.toggleCountry(11);
+    std::vector<int32_t> ids = listedIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int32_t>{17, 20, 22, 28, 30, 34, 37, 42}));
+    EXPECT_EQ(written(), lines({"1", "0", "34", "30", "Nynorsk", "FALSE", "CountryAll=FALSE", "CountryNor=TRUE"}));
+    s.toggleCountry(0);
+    EXPECT_EQ(s.unitItems().size(), all);
+    EXPECT_EQ(written(), lines({"1", "0", "34", "30", "Nynorsk", "FALSE"}));
 }
 
 // Without all, with no other country, both lists are empty: the result is
@@ -137,8 +189,7 @@ TEST_F(Selection, ACountryIndexAbove15StillRefillsAndRecalculates) {
 
 TEST_F(Selection, ASingleUnitIsSelectedInBothLists) {
     session::Session& s = startNynorsk({"1", "4", "401", "402", "Nynorsk", "FALSE"});
-    s.toggleCountry(11);  // Sweden
-    s.toggleCountry(0);
+    s.toggleCountry(11);  // Sweden alone
     ASSERT_EQ(listedIds(), std::vector<int32_t>{408});
     EXPECT_EQ(s.row(Side::From), 0);
     EXPECT_EQ(s.row(Side::To), 0);
@@ -157,17 +208,42 @@ TEST_F(Selection, TheTwoKvadratfotUnitsConvertWithTheirOwnFactors) {
     EXPECT_NE(s.result(), norwegian);
 }
 
-// An overflow is told as an error; the result stays and nothing is saved.
-TEST_F(Selection, AnOverflowLeavesTheResultAndSavesNothing) {
-    session::Session& s = startNynorsk({"1", "5", "501", "575", "Nynorsk", "FALSE"});
+// A pasted value with blanks, tabs or line ends around it converts; the state
+// keeps the text as typed, and the settings file its line ends as blanks, from
+// which the next start shows the same result.
+TEST_F(Selection, WhitespaceAroundAPastedValueIsNotRead) {
+    session::Session& s = startNynorsk({"1", "5", "522", "539", "Nynorsk", "FALSE"});
+    for (const char* pasted : {"12.5\n", "12.5\r\n", " 12.5", "\t12.5\t"}) {
+        SCOPED_TRACE(::testing::PrintToString(pasted));
+        s.setValue("0");
+        EXPECT_NE(s.setValue(pasted) & session::kResult, 0U);
+        EXPECT_EQ(s.result(), "12500");
+        EXPECT_EQ(s.state().value, pasted);
+    }
+    s.setValue("\r\n2,5\r\n");
+    EXPECT_EQ(s.result(), "2500");
+    EXPECT_EQ(written(), lines({"  2,5  ", "5", "522", "539", "Nynorsk", "FALSE"}));
+    session::Session& again = start();
+    EXPECT_EQ(again.state().value, "  2,5  ");
+    EXPECT_EQ(again.result(), "2500");
+}
+
+// An overflow is told once as an error and shows the error text in place of
+// the result of the value before; the value is kept as typed.
+TEST_F(Selection, AnOverflowShowsTheErrorTextAndKeepsTheValue) {
+    session::Session& s = startNynorsk({"1e493", "5", "501", "575", "Nynorsk", "FALSE"});
     const std::string before = s.result();
+    ASSERT_NE(before, "Feil");
     writes.take();
-    s.setValue("1e4930");
+    EXPECT_NE(s.setValue("1e4930") & session::kResult, 0U);
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0], "Det oppstod ein flyttalsoverflyt.");
+    EXPECT_EQ(s.result(), "Feil");
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(written(), lines({"1e4930", "5", "501", "575", "Nynorsk", "FALSE"}));
+    s.setValue("1e493");
     EXPECT_EQ(s.result(), before);
-    EXPECT_EQ(writes.take(), 0);
-    s.setValue("2");
+    EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(writes.take(), 1);
 }
 
@@ -290,6 +366,53 @@ TEST_F(Selection, ARestartShowsEveryDisplayOptionAsLeft) {
     EXPECT_EQ(again.state().to, before.to);
     EXPECT_EQ(again.result(), result);
     EXPECT_EQ(written(), file);
+}
+
+// Every change of the state is written at once, with the value as typed,
+// also while the value does not convert; a restart shows the same window,
+// error text included. A change to the state shown writes nothing.
+TEST_F(Selection, EveryChangeIsKeptWhileTheValueDoesNotConvert) {
+    const std::pair<const char*, std::function<session::Changes(session::Session&)>> changes[] = {
+        {"decimals typed", [](session::Session& s) { return s.setDecimals("auto"); }},
+        {"decimals entered", [](session::Session& s) { return s.enterDecimals(); }},
+        {"decimals chosen", [](session::Session& s) { return s.pickDecimals(3); }},
+        {"standard form", [](session::Session& s) { return s.setDecimalForm(false); }},
+        {"power", [](session::Session& s) { return s.toggle(session::NameOption::Power); }},
+        {"short form", [](session::Session& s) { return s.toggle(session::NameOption::Short); }},
+        {"plural", [](session::Session& s) { return s.toggle(session::NameOption::Plural); }},
+        {"show countries", [](session::Session& s) { return s.toggle(session::NameOption::ShowCountries); }},
+        {"a country", [](session::Session& s) { return s.toggleCountry(7); }},
+        {"all", [](session::Session& s) { return s.toggleCountry(0); }},
+        {"ordering", [](session::Session& s) { return s.toggleOrderBySize(); }},
+        {"language", [](session::Session& s) { return s.pickLanguage(1 - s.languageIndex()); }},
+        {"category", [](session::Session& s) { return s.pickCategory(6); }},
+        {"from unit", [](session::Session& s) { return s.pickUnit(Side::From, 3); }},
+        {"to unit", [](session::Session& s) { return s.pickUnit(Side::To, 2); }},
+        {"value", [](session::Session& s) { return s.setValue("1,000.5"); }},
+    };
+    session::Session* s = &startNynorsk({"abc", "5", "522", "520", "Nynorsk", "FALSE"});
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        writes.take();
+        ASSERT_NE(change(*s), 0U);
+        EXPECT_EQ(writes.take(), 1);
+        ASSERT_EQ(s->result(), s->language().errorText());
+        const core::State before = s->state();
+        const std::string file = written();
+        std::string bytes;
+        for (const std::string& line : core::settingsLines(before)) bytes += line + "\r\n";
+        EXPECT_EQ(file, bytes);
+        s = &start();
+        EXPECT_EQ(core::settingsLines(s->state()), core::settingsLines(before));
+        EXPECT_EQ(s->categoryIndex(), before.category);
+        EXPECT_EQ(s->result(), s->language().errorText());
+        EXPECT_EQ(written(), file);
+    }
+    writes.take();
+    EXPECT_EQ(s->setValue(s->state().value), 0U);
+    EXPECT_EQ(s->setDecimalForm(s->state().options.decimalForm), 0U);
+    EXPECT_EQ(s->pickDecimals(s->decimalsIndex()), 0U);
+    EXPECT_EQ(writes.take(), 0);
 }
 
 TEST_F(Selection, ASixLineFileStartsWithTheFirstOptions) {

@@ -89,37 +89,37 @@ TEST_F(SessionStart, SavedOrderingBySizeIsRestored) {
     EXPECT_EQ(written(), session_test::lines({"2.5", "5", "522", "520", "Nynorsk", "TRUE"}));
 }
 
-TEST_F(SessionStart, EmptySavedValueShowsTheErrorTextAndWritesNothing) {
+TEST_F(SessionStart, EmptySavedValueShowsTheErrorTextAndIsKept) {
     withLanguages();
     saved({"", "5", "522", "520", "Nynorsk", "FALSE"});
     session::Session& s = start();
-    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(writes.take(), 1);
+    EXPECT_EQ(written(), session_test::lines({"", "5", "522", "520", "Nynorsk", "FALSE"}));
     EXPECT_EQ(s.state().value, "");
     EXPECT_EQ(s.result(), "Feil");
 }
 
-// Only a start that converts, or finds the lists empty, writes the file.
-TEST_F(SessionStart, StartWritesOnlyWhenTheValueConvertsOrTheListsAreEmpty) {
+// A start writes the state it shows once, whether the value converts or not.
+TEST_F(SessionStart, StartWritesTheStateItShowsOnce) {
     withLanguages();
     const struct {
         const char* what;
         std::string file;
-        bool writes;
         std::string after;
     } cases[] = {
         {"a value that does not parse, ordering by size",
-         session_test::lines({"abc", "5", "522", "520", "Nynorsk", "TRUE"}), false,
+         session_test::lines({"abc", "5", "522", "520", "Nynorsk", "TRUE"}),
          session_test::lines({"abc", "5", "522", "520", "Nynorsk", "TRUE"})},
-        {"a category outside 0..13", session_test::lines({"7", "20", "1", "2", "Nynorsk", "FALSE"}), true,
+        {"a category outside 0..13", session_test::lines({"7", "20", "1", "2", "Nynorsk", "FALSE"}),
          session_test::lines({"7", "-1", "-1", "0", "Nynorsk", "FALSE"})},
         {"a category outside 0..13 and an empty value", session_test::lines({"", "20", "1", "2", "Nynorsk", "TRUE"}),
-         true, session_test::lines({"", "-1", "-1", "0", "Nynorsk", "TRUE"})},
+         session_test::lines({"", "-1", "-1", "0", "Nynorsk", "TRUE"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testutil::writeBytes(core::kSettingsFile, c.file);
         session::Session& s = start();
-        EXPECT_EQ(writes.take() > 0, c.writes);
+        EXPECT_EQ(writes.take(), 1);
         EXPECT_EQ(s.state().orderBySize, c.file.ends_with("TRUE\r\n"));
         EXPECT_EQ(s.result(), "Feil");
         EXPECT_EQ(written(), c.after);
@@ -201,6 +201,19 @@ TEST_F(SessionStart, ChoosingTheResultFormShownNeitherRecalculatesNorWrites) {
     EXPECT_EQ(writes.take(), 0);
     EXPECT_NE(s.setDecimalForm(false) & session::kResult, 0U);
     EXPECT_EQ(writes.take(), 1);
+}
+
+// A saved value that overflows (kept as typed after an overflow) shows the
+// error text; the message came when it was typed, not at every start.
+TEST_F(SessionStart, ASavedValueThatOverflowsShowsTheErrorTextWithoutTheMessage) {
+    withLanguages();
+    saved({"1e4932", "0", "1", "47", "English", "FALSE"});
+    session::Session& s = start();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(s.result(), "Error");
+    EXPECT_EQ(s.state().value, "1e4932");
+    s.setValue("1.0e4932");
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(SessionStart, OverflowIsToldAsAnErrorAndTheSessionGoesOn) {
