@@ -45,7 +45,8 @@ void showChecked(QAbstractButton* button, bool on) {
     button->setAutoExclusive(exclusive);
 }
 
-ItemModel::Source textItems(const std::vector<std::string>& items, const unsigned& version) {
+template <class Items>
+ItemModel::Source textItems(const Items& items, const unsigned& version) {
     return {[&items] { return static_cast<int>(items.size()); },
             [&items](int row) -> const std::string& { return items[static_cast<std::size_t>(row)]; }, nullptr,
             [&version] { return version; }};
@@ -53,12 +54,6 @@ ItemModel::Source textItems(const std::vector<std::string>& items, const unsigne
 
 // The items of the decimals and the languages never change.
 const unsigned kFixedItems = 0;
-
-const std::vector<std::string>& decimalItems() {
-    static const std::vector<std::string> items(session::Session::decimalItems().begin(),
-                                                session::Session::decimalItems().end());
-    return items;
-}
 
 }  // namespace
 
@@ -144,7 +139,7 @@ QWidget* MainWindow::make(const core::ControlDesign& entry) {
         case Kind::DropDown: {
             const bool categories = entry.name == "ComBoxKateg";
             const bool decimals = entry.kind == Kind::DropDown;
-            auto* box = new DropDown(decimals     ? textItems(decimalItems(), kFixedItems)
+            auto* box = new DropDown(decimals     ? textItems(session::Session::decimalItems(), kFixedItems)
                                      : categories ? textItems(session_.categoryItems(), categoriesVersion_)
                                                   : textItems(session_.languageItems(), kFixedItems),
                                      decimals, this);

@@ -17,6 +17,7 @@
 
 #include "core/layout.h"
 #include "core/settings.h"
+#include "scratch_folder.h"
 #include "session/controls.h"
 #include "session/session.h"
 
@@ -24,22 +25,8 @@ namespace {
 
 constexpr core::Bounds kWorkArea{0, 0, 1280, 1024};
 
-struct Folder {
-    Folder() {
-        std::string made = (std::filesystem::temp_directory_path() / "vz-fuzz-XXXXXX").string();
-        if (::mkdtemp(made.data()) == nullptr) std::abort();
-        path = made;
-        std::filesystem::current_path(path);
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
-Folder& Instance() {
-    static Folder folder;
+fuzz::ScratchFolder& Instance() {
+    static fuzz::ScratchFolder folder;
     return folder;
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/settings.h"
 #include "platform/textfile.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -41,22 +42,8 @@ void WriteInput(const uint8_t* data, size_t size) {
 
 // The settings file is read from the working directory: a folder of the
 // harness's own, made once.
-struct SettingsFolder {
-    SettingsFolder() {
-        std::string made = (std::filesystem::temp_directory_path() / "vz-fuzz-XXXXXX").string();
-        if (::mkdtemp(made.data()) == nullptr) std::abort();
-        path = made;
-        std::filesystem::current_path(path);
-    }
-    ~SettingsFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
 void CheckSettings(const uint8_t* data, size_t size) {
-    static const SettingsFolder folder;
+    static const fuzz::ScratchFolder folder;
     std::ofstream(core::kSettingsFile, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const core::SavedSettings saved = core::readSettings();
